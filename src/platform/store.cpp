@@ -1,0 +1,221 @@
+#include "platform/store.h"
+
+#include <QStandardPaths>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace zelvor {
+namespace {
+
+namespace fs = std::filesystem;
+using Entries = std::map<std::string, Bytes>;
+
+constexpr int lockPatienceMs = 250;
+
+// A save is a few megabytes in a few values. Large pages and a log that takes several saves
+// before it is folded into the file make that one sequential write and one sync.
+constexpr const char* tuning = R"(
+    PRAGMA page_size = 32768;
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+    PRAGMA fullfsync = ON;
+    PRAGMA wal_autocheckpoint = 1024;
+    PRAGMA cache_size = -24000;
+    PRAGMA secure_delete = OFF;
+)";
+
+Bytes bytesOf(const SQLite::Column& column) {
+    const auto* first = static_cast<const std::uint8_t*>(column.getBlob());
+    return {first, first + column.getBytes()};
+}
+
+Store::Opening diagnose(const SQLite::Exception& error) {
+    switch (error.getErrorCode()) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Store::Opening::Locked;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_ERROR: // a database, but not with our table
+        return Store::Opening::MovedAside;
+    default:
+        return Store::Opening::CannotCreate;
+    }
+}
+
+/// Renames the file and its logs to a name not yet taken; the empty path if that fails.
+fs::path moveAside(const fs::path& path) {
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
+        aside = fs::path(path) += fmt::format(".damaged-{}", number);
+    fs::rename(path, aside, error);
+    if (error)
+        return {};
+    for (const char* log : {"-wal", "-shm", "-journal"})
+        fs::rename(fs::path(path) += log, fs::path(aside) += log, error);
+    return aside;
+}
+
+} // namespace
+
+/// The SQL behind the store. Throws SQLite::Exception.
+class Store::File {
+public:
+    explicit File(const fs::path& path)
+        : database_(reinterpret_cast<const char*>(path.u8string().c_str()),
+                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, lockPatienceMs) {}
+
+    int version() { return database_.execAndGet("PRAGMA user_version").getInt(); }
+
+    /// Checks the file and readies it for writing. A blank one gets its table.
+    void prepare() {
+        const bool blank = database_.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0;
+        if (!blank && !isSound())
+            throw SQLite::Exception("not a sound store", SQLITE_CORRUPT);
+        database_.exec(tuning);
+        SQLite::Transaction transaction(database_, SQLite::TransactionBehavior::IMMEDIATE);
+        if (blank) {
+            database_.exec("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value BLOB)");
+            database_.exec(fmt::format("PRAGMA user_version = {}", formatVersion));
+        }
+        transaction.commit();
+    }
+
+    std::optional<Bytes> read(const std::string& key) {
+        SQLite::Statement select(database_, "SELECT value FROM entries WHERE key = ?");
+        select.bind(1, key);
+        if (!select.executeStep())
+            return std::nullopt;
+        return bytesOf(select.getColumn(0));
+    }
+
+    void commit(const Entries& entries, bool clearFirst) {
+        SQLite::Transaction transaction(database_, SQLite::TransactionBehavior::IMMEDIATE);
+        if (clearFirst)
+            database_.exec("DELETE FROM entries");
+        SQLite::Statement put(database_, "INSERT INTO entries(key, value) VALUES(?, ?) "
+                                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value "
+                                         "WHERE value IS NOT excluded.value");
+        for (const auto& [key, value] : entries) {
+            put.bindNoCopy(1, key);
+            put.bindNoCopy(2, value.data(), static_cast<int>(value.size()));
+            put.exec();
+            put.reset();
+        }
+        transaction.commit();
+    }
+
+    /// Every entry that can still be read, found through the index or through the table.
+    Entries salvage() {
+        Entries saved;
+        for (const char* query : {"SELECT key FROM entries ORDER BY key",
+                                  "SELECT key, value FROM entries NOT INDEXED"}) {
+            try {
+                SQLite::Statement rows(database_, query);
+                while (rows.executeStep()) {
+                    const std::string key = rows.getColumn(0).getString();
+                    saved[key] =
+                        rows.getColumnCount() > 1 ? bytesOf(rows.getColumn(1)) : readOrEmpty(key);
+                }
+            } catch (const SQLite::Exception&) {
+                // The damage ends this way of reading; the other may get further.
+            }
+        }
+        return saved;
+    }
+
+private:
+    bool isSound() {
+        const SQLite::Statement needsOurTable(database_, "SELECT key, value FROM entries");
+        return database_.execAndGet("PRAGMA integrity_check(1)").getString() == "ok";
+    }
+
+    Bytes readOrEmpty(const std::string& key) {
+        try {
+            return read(key).value_or(Bytes());
+        } catch (const SQLite::Exception&) {
+            return {};
+        }
+    }
+
+    SQLite::Database database_;
+};
+
+fs::path userDataFolder() {
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return fs::path(root.toStdU16String()) / "zelvor";
+}
+
+Store::Store(const fs::path& folder) {
+    std::error_code reportedByOpening;
+    fs::create_directories(folder, reportedByOpening);
+    const fs::path path = folder / fileName;
+    opening_ = open(path);
+    if (opening_ == Opening::MovedAside)
+        opening_ = replaceUnreadable(path);
+    if (opening_ != Opening::Fine && opening_ != Opening::MovedAside)
+        file_.reset();
+}
+
+Store::~Store() = default;
+
+Store::Opening Store::open(const fs::path& path) {
+    try {
+        file_ = std::make_unique<File>(path);
+        if (file_->version() > formatVersion)
+            return Opening::NewerVersion;
+        file_->prepare();
+        return Opening::Fine;
+    } catch (const SQLite::Exception& error) {
+        return diagnose(error);
+    }
+}
+
+Store::Opening Store::replaceUnreadable(const fs::path& path) {
+    Entries saved = file_ ? file_->salvage() : Entries();
+    file_.reset();
+    movedTo_ = moveAside(path);
+    if (movedTo_.empty() || open(path) != Opening::Fine)
+        return Opening::CannotCreate;
+    held_ = std::move(saved);
+    std::ignore = flush(); // if it fails, the first save tries again and reports
+    return Opening::MovedAside;
+}
+
+std::optional<Bytes> Store::read(const std::string& key) const {
+    if (const auto found = held_.find(key); found != held_.end())
+        return found->second;
+    if (cleared_ || !file_)
+        return std::nullopt;
+    try {
+        return file_->read(key);
+    } catch (const SQLite::Exception&) {
+        return Bytes();
+    }
+}
+
+void Store::write(const std::string& key, Bytes value) {
+    held_[key] = std::move(value);
+}
+
+void Store::clear() {
+    held_.clear();
+    cleared_ = true;
+}
+
+bool Store::flush() {
+    if (!file_)
+        return false;
+    try {
+        file_->commit(held_, cleared_);
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+    held_.clear();
+    cleared_ = false;
+    return true;
+}
+
+} // namespace zelvor

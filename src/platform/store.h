@@ -1,0 +1,64 @@
+// The key-value file that outlives a run of the game.
+#pragma once
+
+#include "platform/bytes.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelvor {
+
+/// Where this system keeps the game's data for the current user.
+std::filesystem::path userDataFolder();
+
+/// Nothing here throws. Writes are held in memory, where reads see them, until a flush works.
+class Store {
+public:
+    static constexpr std::string_view fileName = "Quarnet.sqlite";
+    static constexpr int formatVersion = 1;
+
+    /// After the last three the file is left alone for the whole run: the store starts empty and
+    /// every flush fails, since a career that could not be shown must not be overwritten.
+    enum class Opening {
+        Fine,
+        MovedAside, ///< Unreadable, and now at `movedTo()`. What could be read was carried over.
+        Locked,
+        NewerVersion,
+        CannotCreate,
+    };
+
+    /// Opens the file in `folder`, making both if need be.
+    explicit Store(const std::filesystem::path& folder);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    Opening opening() const { return opening_; }
+    const std::filesystem::path& movedTo() const { return movedTo_; }
+
+    /// Nothing for an absent key; no bytes for a value that the disk does not give back.
+    std::optional<Bytes> read(const std::string& key) const;
+    void write(const std::string& key, Bytes value);
+    /// Erases every key. Like a write, it reaches the file with the next flush.
+    void clear();
+    /// Commits all that is held in one durable transaction, or nothing and keeps it for next time.
+    [[nodiscard]] bool flush();
+
+private:
+    class File;
+
+    Opening open(const std::filesystem::path& path);
+    Opening replaceUnreadable(const std::filesystem::path& path);
+
+    std::unique_ptr<File> file_;
+    std::map<std::string, Bytes> held_;
+    bool cleared_ = false;
+    Opening opening_ = Opening::Fine;
+    std::filesystem::path movedTo_;
+};
+
+} // namespace zelvor
