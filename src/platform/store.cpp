@@ -9,7 +9,6 @@ namespace zelvor {
 namespace {
 
 namespace fs = std::filesystem;
-using Entries = std::map<std::string, Bytes>;
 
 constexpr int lockPatienceMs = 250;
 
@@ -109,6 +108,8 @@ public:
 
     /// Every entry that can still be read, found through the index or through the table.
     Entries salvage() {
+        // Without this, SQLite reads nothing of a file that is shorter than its header says.
+        database_.tryExec("PRAGMA writable_schema = ON");
         Entries saved;
         for (const char* query : {"SELECT key FROM entries ORDER BY key",
                                   "SELECT key, value FROM entries NOT INDEXED"}) {
@@ -187,7 +188,7 @@ Store::Opening Store::replaceUnreadable(const fs::path& path) {
 std::optional<Bytes> Store::read(const std::string& key) const {
     if (const auto found = held_.find(key); found != held_.end())
         return found->second;
-    if (cleared_ || !file_)
+    if (!file_)
         return std::nullopt;
     try {
         return file_->read(key);
@@ -200,21 +201,23 @@ void Store::write(const std::string& key, Bytes value) {
     held_[key] = std::move(value);
 }
 
-void Store::clear() {
-    held_.clear();
-    cleared_ = true;
+bool Store::flush() {
+    return commit(held_, false);
 }
 
-bool Store::flush() {
+bool Store::replaceAll(const Entries& entries) {
+    return commit(entries, true);
+}
+
+bool Store::commit(const Entries& entries, bool clearFirst) {
     if (!file_)
         return false;
     try {
-        file_->commit(held_, cleared_);
+        file_->commit(entries, clearFirst);
     } catch (const SQLite::Exception&) {
         return false;
     }
     held_.clear();
-    cleared_ = false;
     return true;
 }
 

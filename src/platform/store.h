@@ -18,6 +18,8 @@ std::filesystem::path userDataFolder();
 /// Nothing here throws. Writes are held in memory, where reads see them, until a flush works.
 class Store {
 public:
+    using Entries = std::map<std::string, Bytes>;
+
     static constexpr std::string_view fileName = "Quarnet.sqlite";
     static constexpr int formatVersion = 1;
 
@@ -43,20 +45,20 @@ public:
     /// Nothing for an absent key; no bytes for a value that the disk does not give back.
     std::optional<Bytes> read(const std::string& key) const;
     void write(const std::string& key, Bytes value);
-    /// Erases every key. Like a write, it reaches the file with the next flush.
-    void clear();
     /// Commits all that is held in one durable transaction, or nothing and keeps it for next time.
     [[nodiscard]] bool flush();
+    /// Erases every key and stores `entries` in one durable transaction, or changes nothing.
+    [[nodiscard]] bool replaceAll(const Entries& entries);
 
 private:
     class File;
 
     Opening open(const std::filesystem::path& path);
     Opening replaceUnreadable(const std::filesystem::path& path);
+    bool commit(const Entries& entries, bool clearFirst);
 
     std::unique_ptr<File> file_;
-    std::map<std::string, Bytes> held_;
-    bool cleared_ = false;
+    Entries held_;
     Opening opening_ = Opening::Fine;
     std::filesystem::path movedTo_;
 };

@@ -1,0 +1,188 @@
+#include "platform/random.h"
+#include "platform/store.h"
+#include "support/full_disk.h"
+#include "support/temporary_folder.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace zelvor {
+namespace {
+
+namespace fs = std::filesystem;
+using enum Store::Opening;
+
+std::string contentsOf(const fs::path& path) {
+    std::ostringstream contents;
+    contents << std::ifstream(path, std::ios::binary).rdbuf();
+    return contents.str();
+}
+
+class Storing : public testing::Test {
+protected:
+    void save(const Store::Entries& entries) {
+        Store store(folder.path());
+        for (const auto& [key, value] : entries)
+            store.write(key, value);
+        ASSERT_TRUE(store.flush());
+    }
+
+    SQLite::Database stockTool() { return {file.string(), SQLite::OPEN_READWRITE}; }
+
+    TemporaryFolder folder;
+    fs::path file = folder.path() / Store::fileName;
+};
+
+TEST_F(Storing, OnlyWhatWasFlushedOutlivesTheRun) {
+    const fs::path nested = folder.path() / "存档" / "zelvor";
+    {
+        Store store(nested);
+        store.write("kept", {1, 0, 2});
+        ASSERT_TRUE(store.flush());
+        store.write("kept", {3});
+        store.write("dropped", {4});
+        EXPECT_EQ(store.read("kept"), Bytes{3});
+    }
+    const Store store(nested);
+    EXPECT_EQ(store.opening(), Fine);
+    EXPECT_EQ(store.read("kept"), (Bytes{1, 0, 2}));
+    EXPECT_EQ(store.read("dropped"), std::nullopt);
+}
+
+TEST_F(Storing, AFullDiskFailsTheFlushWholeAndTheNextOneTriesAgain) {
+    const Bytes large(1 << 20, 7);
+    save({{"a", {1}}, {"b", {1}}});
+    Store store(folder.path());
+    store.write("a", {2});
+    store.write("b", large);
+    {
+        const FullDisk full(large.size() / 2);
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.replaceAll({{"c", large}}));
+    }
+    EXPECT_EQ(Store(folder.path()).read("a"), Bytes{1});
+    EXPECT_EQ(store.read("a"), Bytes{2});
+
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(Store(folder.path()).read("b") == large);
+    ASSERT_TRUE(store.replaceAll({{"c", {3}}}));
+    EXPECT_EQ(store.read("a"), std::nullopt);
+    EXPECT_EQ(Store(folder.path()).read("c"), Bytes{3});
+}
+
+Bytes valueOfSave(std::uint8_t number) {
+    return Bytes(900'000 + 1000 * number, number);
+}
+
+/// Saves without end, and tells the number of every save that worked.
+[[noreturn]] void keepSaving(const fs::path& folder, std::uint8_t number, int pipe) {
+    Store store(folder);
+    for (;; ++number) {
+        for (const char* key : {"a", "b", "c"})
+            store.write(key, valueOfSave(number));
+        if (!store.flush() || write(pipe, &number, 1) != 1)
+            _exit(1);
+    }
+}
+
+TEST_F(Storing, AGameKilledWhileItSavesLeavesAllOldOrAllNewValues) {
+    Random random(1);
+    std::uint8_t stored = 0;
+    for (int round = 0; round < 20; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0)
+            keepSaving(folder.path(), stored + 1, ends[1]);
+        close(ends[1]);
+        std::uint8_t confirmed = 0;
+        EXPECT_EQ(read(ends[0], &confirmed, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.below(30'000)));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        while (read(ends[0], &confirmed, 1) == 1) {
+        }
+        close(ends[0]);
+
+        const Store store(folder.path());
+        ASSERT_EQ(store.opening(), Fine);
+        stored = store.read("a").value().at(0);
+        EXPECT_LE(static_cast<std::uint8_t>(stored - confirmed), 1);
+        for (const char* key : {"a", "b", "c"})
+            ASSERT_TRUE(store.read(key) == valueOfSave(stored)) << key << " in round " << round;
+    }
+}
+
+TEST_F(Storing, AFileThatIsNoStoreIsMovedAsideAndNeverOverwritten) {
+    std::vector<fs::path> kept;
+    for (const char* junk : {"the first file that is no store", "the second"}) {
+        std::ofstream(file) << junk;
+        Store store(folder.path());
+        EXPECT_EQ(store.opening(), MovedAside);
+        kept.push_back(store.movedTo());
+        store.write("a", {1});
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(contentsOf(kept[0]), "the first file that is no store");
+    EXPECT_EQ(contentsOf(kept[1]), "the second");
+    EXPECT_EQ(Store(folder.path()).read("a"), Bytes{1});
+}
+
+TEST_F(Storing, DamageInOneValueSparesTheOthers) {
+    const Bytes before(200'000, 'a'), hit(200'000, 'b'), after(200'000, 'c');
+    save({{"a", before}, {"b", hit}, {"c", after}});
+    std::string damaged = contentsOf(file);
+    damaged.replace(damaged.find(std::string(30'000, 'b')), 70'000, 70'000, '\xFF');
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    const Store store(folder.path());
+    EXPECT_EQ(store.opening(), MovedAside);
+    EXPECT_TRUE(contentsOf(store.movedTo()) == damaged);
+    EXPECT_TRUE(store.read("a") == before);
+    EXPECT_TRUE(store.read("b") == Bytes()) << "lost, which is not the same as never saved";
+    EXPECT_TRUE(store.read("c") == after);
+}
+
+TEST_F(Storing, AFileCutShortKeepsTheValuesBeforeTheCut) {
+    save({{"a", {1}}, {"b", Bytes(200'000, 'b')}});
+    fs::resize_file(file, fs::file_size(file) - 100'000);
+
+    const Store store(folder.path());
+    EXPECT_EQ(store.opening(), MovedAside);
+    EXPECT_EQ(store.read("a"), Bytes{1});
+}
+
+TEST_F(Storing, ALockedOrNewerStoreIsLeftUntouched) {
+    save({{"a", {1}}});
+    for (const auto& [command, opening] :
+         {std::pair{"BEGIN EXCLUSIVE", Locked}, {"PRAGMA user_version = 2", NewerVersion}}) {
+        SQLite::Database other = stockTool();
+        other.exec(command);
+        Store store(folder.path());
+        EXPECT_EQ(store.opening(), opening);
+        other.tryExec("COMMIT");
+        store.write("a", {2});
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.replaceAll({}));
+        EXPECT_EQ(other.execAndGet("SELECT hex(value) FROM entries").getString(), "01");
+    }
+}
+
+TEST_F(Storing, WithoutAFolderTheGameRunsFromMemory) {
+    std::ofstream(file) << "in the way";
+    Store store(file / "below");
+    EXPECT_EQ(store.opening(), CannotCreate);
+    store.write("a", {1});
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.read("a"), Bytes{1});
+}
+
+} // namespace
+} // namespace zelvor
