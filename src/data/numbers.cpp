@@ -14,6 +14,11 @@ std::string fixed(std::optional<double> value, int decimals) {
     return fmt::format("{:.{}f}", std::round(*value * scale) / scale + 0.0, decimals);
 }
 
+std::string percentage(double made, double attempts) {
+    const std::string text = fixed(ratio(made, attempts), 3);
+    return text.starts_with("0.") ? text.substr(1) : text;
+}
+
 std::string plain(double value) {
     return fmt::format("{:.12g}", value + 0.0);
 }

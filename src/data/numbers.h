@@ -33,6 +33,9 @@ inline std::optional<double> ratio(double part, double whole) {
 /// Exactly `decimals` decimals, halves away from zero; "--" for a figure that does not exist.
 std::string fixed(std::optional<double> value, int decimals);
 
+/// A shooting percentage: ".050", "1.000", or "--" without attempts.
+std::string percentage(double made, double attempts);
+
 /// As few digits as tell the number: "90", "70.1".
 std::string plain(double value);
 
