@@ -16,9 +16,9 @@ struct Appeal {
 };
 
 constexpr Appeal appeals[] = {
-    {Trait::HatedByHomeFans, 0.75, 1}, {Trait::FutureHallOfFamer, 1.5, 1.5},
-    {Trait::HometownHero, 1.25, 1},    {Trait::GoodLooking, 1.15, 1.15},
-    {Trait::Showman, 1.2, 1.2},        {Trait::BoringToWatch, 0.8, 0.8},
+    {Trait::HatedByHomeFans, 0.75, 1},  {Trait::FutureHallOfFamer, 1.5, 1.5},
+    {Trait::HometownHero, 1.25, 1},     {Trait::GoodLooking, 1.15, 1.15},
+    {Trait::Showman, 1.2, 1.2},         {Trait::BoringToWatch, 0.8, 0.8},
     {Trait::InternationalHero, 1, 1.5},
 };
 

@@ -38,7 +38,9 @@ constexpr TraitRule traitRules[] = {
     {Trait::Rager, Lasts::Games, {.fame = -16, .character = -8, .energy = 100, .growth = faster}},
     {Trait::Insomniac, Lasts::Games, {.energy = 100, .growth = slower}},
     {Trait::MoodSwings, Lasts::Games, {.character = -5}},
-    {Trait::FamilyMan, Lasts::Games, {.character = 5, .morale = 30, .energy = -30, .growth = slower}},
+    {Trait::FamilyMan,
+     Lasts::Games,
+     {.character = 5, .morale = 30, .energy = -30, .growth = slower}},
     {Trait::Motivated, Lasts::Games, {.energy = 100, .growth = faster}},
     {Trait::JunkFoodAddict, Lasts::Games, {.energy = -100, .growth = slower}},
     {Trait::GreatRelationships, Lasts::Games, {}, Effect{.character = 30, .morale = 100}},
@@ -104,9 +106,16 @@ constexpr GainRule characterGains[] = {
 };
 
 constexpr GainRule loyaltyGains[] = {
-    {Trait::HometownHero, 990, 0,
-     {.character = above(50), .morale = above(80), .overall = above(70), .seasonsWithTeam = above(5.2)}},
-    {Trait::PassionateForTeam, 994, 0,
+    {Trait::HometownHero,
+     990,
+     0,
+     {.character = above(50),
+      .morale = above(80),
+      .overall = above(70),
+      .seasonsWithTeam = above(5.2)}},
+    {Trait::PassionateForTeam,
+     994,
+     0,
      {.character = above(50), .morale = above(80), .seasonsWithTeam = above(3.2)}},
 };
 
@@ -166,14 +175,16 @@ void grant(PlayerRecord& player, Trait trait, double value) {
     player.NewTraitCount = std::max(player.NewTraitCount, 0) + 1;
 }
 
-void rollForTraits(PlayerRecord& player, Random& random, std::span<const GainRule> rules, int games) {
+void rollForTraits(PlayerRecord& player, Random& random, std::span<const GainRule> rules,
+                   int games) {
     const double seasons = static_cast<double>(player.GamesWithTeam) / games;
     for (const auto& [trait, threshold, seasonTenths, when] : rules) {
-        const bool eligible = when.character.holds(player.Personality) &&
-                              when.morale.holds(player.Morale) &&
-                              when.fame.holds(player.Flashiness) && when.energy.holds(player.Energy) &&
-                              when.overall.holds(player.Overall) && when.seasonsWithTeam.holds(seasons);
-        if (eligible && random.real(0, 1000) > threshold && player.ActiveTraitCount < maxActiveTraits)
+        const bool eligible =
+            when.character.holds(player.Personality) && when.morale.holds(player.Morale) &&
+            when.fame.holds(player.Flashiness) && when.energy.holds(player.Energy) &&
+            when.overall.holds(player.Overall) && when.seasonsWithTeam.holds(seasons);
+        if (eligible && random.real(0, 1000) > threshold &&
+            player.ActiveTraitCount < maxActiveTraits)
             grant(player, trait, seasonTenths == 0 ? 1 : seasonTenths * games / 10.0);
     }
 }
