@@ -27,8 +27,24 @@ struct LeagueRecord {
     bool operator==(const LeagueRecord&) const = default;
 };
 
+/// An offer to a player or a coach. Wages are in millions a year.
+struct ContractOffer {
+    int OfferedYears = 3; ///< 1..5.
+    double OfferedWage = 0, AskingWage = 0;
+    OfferRole OfferedRoleText = OfferRole::FirstFive;
+    int OfferedRoleValue = roleValue(OfferRole::FirstFive);
+    OptionClause OfferedOptionText = OptionClause::None;
+    int OfferedOptionValue = 0;
+    double OfferInterest = 0; ///< Unbounded; the page shows 0..100.
+
+    bool operator==(const ContractOffer&) const = default;
+};
+
 /// Starts as a new game with an existing team does. Money is in millions unless said otherwise.
-struct GameVariables {
+struct GameVariables : ContractOffer {
+    /// The offer on the open contract page.
+    ContractOffer& offer() { return *this; }
+
     // Chosen before the career.
     TeamId UserTeamId = 0;
     int SaveSlotNumber = 0; ///< 1..3, or 0 while no slot is to be written.
@@ -67,15 +83,6 @@ struct GameVariables {
     // Achievements.
     EnumArray<RecordStat, LeagueRecord> Records;
     int TitlesWon = 0, PlayoffAppearances = 0;
-
-    // The open contract page.
-    int OfferedYears = 3; ///< 1..5.
-    double OfferedWage = 0, AskingWage = 0;
-    OfferRole OfferedRoleText = OfferRole::FirstFive;
-    int OfferedRoleValue = roleValue(OfferRole::FirstFive);
-    OptionClause OfferedOptionText = OptionClause::None;
-    int OfferedOptionValue = 0;
-    double OfferInterest = 0;
 
     // The trade desk.
     double TradeDesire = 0; ///< The partner's valuation.
