@@ -2,7 +2,7 @@
 
 from pathlib import Path
 
-CENSUS = Path(__file__).parent.parent / "names"
+HERE = Path(__file__).parent
 
 AMERICAN_FIRST = """Amari Andre Antoine Booker Bryce Caleb Camden Cedric Colby Corey Dalton Damon Dante
 Darius Darnell Davion DeShawn Demetrius Deon Desmond Devin Dexter Dominic Donte Dorian Elijah Emmett
@@ -10,12 +10,6 @@ Ezra Garrett Grady Isaiah Jabari Jace Jalen Jamal Jamir Jarell Jaxon Jerome Josi
 Keenan Kendall Keon Khalil Lamont Landon Lorenzo Malachi Malik Marcus Marquis Mason Micah Miles Nolan
 Omari Orlando Preston Quincy Quentin Rashad Reggie Roman Silas Solomon Sterling Tariq Tate Terrell
 Theo Tobias Trent Trevon Trey Ty Tyrell Tyrese Vance Wade Wesley Xavier Zane""".split()
-
-# Family names too well known in the sport, or that pair badly with the given names above.
-AVOIDED = set("""Aldridge Booker Brunson Butts Calderon Chan Chang Choi Chung Covington Cox Dawkins Dick
-Drummond Ewing Gay Hooker Irving Ivey Kerr Kidd Lam Lin Marion Middleton Nance Odom Oneill Randle Reaves
-Smart Starks Vang Westbrook Wu Call Head Fair Post House Rock Mock Hurt Link Blue Friend Queen Pool
-Pack Root Fish Read Means Peoples Slaughter Bird Nash Wall Love Rivers Pierce Lowry Hardin""".split())
 
 # given names, family names
 NATIONS = {
@@ -56,9 +50,9 @@ COACH_LAST = """阿博特 阿彻 阿什比 阿特伍德 班克罗夫特 巴克�
 class Names:
     def __init__(self, rng):
         self.rng = rng
-        self.first = AMERICAN_FIRST * 2 + (CENSUS / "census_first.txt").read_text().split()[:200]
-        # The commonest family names would soon name somebody real.
-        self.last = [n for n in (CENSUS / "census_last.txt").read_text().split()[600:] if n not in AVOIDED]
+        self.first = AMERICAN_FIRST * 2 + (HERE / "../names/census_first.txt").read_text().split()[:140]
+        # Neither the commonest family names nor those known in the sport: they would name real people.
+        self.last = (HERE / "family_names.txt").read_text().split()
         self.nations = {name: [part.split() for part in lists] for name, lists in NATIONS.items()}
         self.coach_last = list(COACH_LAST)
 
@@ -66,8 +60,7 @@ class Names:
         return names.pop(self.rng.randrange(len(names)))
 
     def american(self):
-        while (last := self.take(self.last)).endswith(("z", "a", "o")) or last.startswith("Mc"):
-            pass  # these seldom suit the given names, or lack their inner capital
+        last = self.take(self.last)
         return self.rng.choice([first for first in self.first if first != last]), last
 
     def foreigner(self, country=None):
