@@ -1,5 +1,4 @@
 #include "data/cities.h"
-
 #include "support/tally.h"
 
 #include <gmock/gmock.h>
@@ -48,7 +47,8 @@ TEST(Cities, TheWorldHasOneUnbrokenRunForEachCountry) {
     const auto talentBand = [](const auto& run) {
         return (run.second >= 5) + (run.second >= 10) + (run.second >= 20) + (run.second >= 150);
     };
-    EXPECT_EQ(tally(runs, talentBand), (std::map<int, int>{{0, 66}, {1, 32}, {2, 16}, {3, 30}, {4, 5}}));
+    EXPECT_EQ(tally(runs, talentBand),
+              (std::map<int, int>{{0, 66}, {1, 32}, {2, 16}, {3, 30}, {4, 5}}));
 }
 
 } // namespace

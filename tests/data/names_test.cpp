@@ -1,5 +1,4 @@
 #include "data/names.h"
-
 #include "support/tally.h"
 
 #include <gmock/gmock.h>
@@ -22,8 +21,9 @@ Weights weights(std::span<const std::string> names) {
 TEST(NamePools, FirstNamesAreWeightedByRepetition) {
     const std::vector<std::string> names = FirstNamesList();
     ASSERT_EQ(names.size(), 1700u);
-    EXPECT_EQ(weights(names),
-              (Weights{{1, 1152}, {2, 131}, {3, 35}, {4, 20}, {5, 9}, {6, 4}, {7, 1}, {8, 2}, {9, 1}}));
+    EXPECT_EQ(
+        weights(names),
+        (Weights{{1, 1152}, {2, 131}, {3, 35}, {4, 20}, {5, 9}, {6, 4}, {7, 1}, {8, 2}, {9, 1}}));
     EXPECT_EQ(weights(std::span(names).subspan(481)), (Weights{{1, 1219}}));
     EXPECT_THAT(names, Each(MatchesRegex("[A-Z][A-Za-z]{1,10}")));
 }
