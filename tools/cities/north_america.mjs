@@ -30,7 +30,7 @@ const leftOut = new Set(
 );
 
 const smallCities = list(`Albany NY, Annapolis MD, Asheville NC, Atlantic City NJ, Bismarck ND,
-  Bloomington IN, Brockton MA, Canton OH, Champaign IL, Chapel Hill NC, Duluth MN, Erie PA, Flint MI,
+  Bloomington IN, Brainerd MN, Brockton MA, Champaign IL, Chapel Hill NC, Duluth MN, Erie PA, Flint MI,
   French Lick IN, Gary IN, Iowa City IA, Lawrence KS, Missoula MT, Santa Barbara CA, Santa Fe NM,
   Scranton PA, Trenton NJ, Tuscaloosa AL, Hindman KY`);
 

@@ -78,7 +78,8 @@ def add_oddities(players):
 
     for player in lowest("StatlineThreePointAttempts", 14):
         player["StatlineThreePointAttempts"] = player["StatlineThreePointPct"] = 0
-    for player in lowest("StatlineFreeThrowAttempts", 2):
+    poor_shooters = lowest("StatlineFreeThrowPct", 100)
+    for player in sorted(poor_shooters, key=lambda p: p["StatlineFreeThrowAttempts"])[:2]:
         player["StatlineFreeThrowAttempts"] = player["StatlineFreeThrowPct"] = 0
     for player in lowest("StatlineBlocks", 9):
         player["StatlineBlocks"] = 0
