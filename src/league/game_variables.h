@@ -11,6 +11,7 @@
 namespace zelvor {
 
 inline constexpr int firstSeasonYear = 2016;
+inline constexpr std::array seasonLengths{30, 60, 80}; ///< Games for each team.
 
 /// The best figure of any player in one game.
 struct BestGame {

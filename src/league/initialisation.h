@@ -10,7 +10,8 @@ namespace zelvor {
 class Random;
 struct NamePools;
 
-/// Leaves each team its identity and logo, its own four picks, and vacant posts.
+/// A team with the identity and logo of `given`, its own four picks, and vacant posts.
+TeamRecord freshTeam(const TeamRecord& given);
 void FillTeamStatsIn(LeagueTables& league);
 
 /// Values, wages, contracts and moods; then `FreeAgents` and the ordered rosters from the players'
