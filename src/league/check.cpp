@@ -137,8 +137,8 @@ void checkPicks(Faults& faults, const League& league) {
         std::vector<int> holders(league.TeamInfo.size());
         for (const TeamRecord& team : league.TeamInfo)
             for (TeamId origin : team.Picks[kind])
-                if (faults.require(isTeam(league, origin), "team {} holds a pick of unknown team {}",
-                                   team.TeamId, origin))
+                if (faults.require(isTeam(league, origin),
+                                   "team {} holds a pick of unknown team {}", team.TeamId, origin))
                     ++holders[origin];
         for (TeamId origin = 0; origin < league.teamCount(); ++origin)
             faults.require(holders[origin] == 1, "a pick of team {} has {} holders", origin,

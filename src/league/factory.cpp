@@ -80,12 +80,20 @@ CoachRecord coachFrom(const FactoryCoachRow& row) {
     coach.Prestige = row.Prestige;
     coach.Personality = row.Personality;
     coach.Potential = row.Potential;
-    const std::array skills{row.ShotSelectionCoaching, row.BallMovementCoaching,
-                            row.ReboundingCoaching, row.DefenceCoaching, row.SystemCoaching,
-                            row.ShootingDevelopment, row.BallHandlingDevelopment,
-                            row.ReboundingDevelopment, row.DefenceDevelopment,
-                            row.FitnessDevelopment, row.TalentFinding, row.PotentialFinding,
-                            row.Persuasion, row.Dedication};
+    const std::array skills{row.ShotSelectionCoaching,
+                            row.BallMovementCoaching,
+                            row.ReboundingCoaching,
+                            row.DefenceCoaching,
+                            row.SystemCoaching,
+                            row.ShootingDevelopment,
+                            row.BallHandlingDevelopment,
+                            row.ReboundingDevelopment,
+                            row.DefenceDevelopment,
+                            row.FitnessDevelopment,
+                            row.TalentFinding,
+                            row.PotentialFinding,
+                            row.Persuasion,
+                            row.Dedication};
     std::ranges::copy(skills, coach.Skills.begin());
     return coach;
 }

@@ -55,15 +55,14 @@ bool isFinite(const BeforeCoachInfluence& saved) {
 } // namespace
 
 bool allFinite(const PlayerRecord& player) {
-    return areFinite(player.Vitals.HeightCm, player.Vitals.WeightLb, player.Statline,
-                     player.Defence, player.Flashiness, player.FastBreak, player.Personality,
-                     player.Potential, player.Stamina, player.Overall, player.Salary,
-                     player.AmateurPoints, player.SignDesire, player.Expectation,
-                     player.OfferSalary, player.Game.Seconds, player.Season.Seconds,
-                     player.Playoff.Seconds, player.Career, player.PlayoffCareer, player.Energy,
-                     player.SecondEnergy, player.Confidence, player.Morale, player.ShotShare,
-                     player.TwoPointHotCold, player.ThreePointHotCold, player.HotSaved,
-                     player.CoachSaved, player.History, player.Traits);
+    return areFinite(
+        player.Vitals.HeightCm, player.Vitals.WeightLb, player.Statline, player.Defence,
+        player.Flashiness, player.FastBreak, player.Personality, player.Potential, player.Stamina,
+        player.Overall, player.Salary, player.AmateurPoints, player.SignDesire, player.Expectation,
+        player.OfferSalary, player.Game.Seconds, player.Season.Seconds, player.Playoff.Seconds,
+        player.Career, player.PlayoffCareer, player.Energy, player.SecondEnergy, player.Confidence,
+        player.Morale, player.ShotShare, player.TwoPointHotCold, player.ThreePointHotCold,
+        player.HotSaved, player.CoachSaved, player.History, player.Traits);
 }
 
 bool allFinite(const CoachRecord& coach) {
