@@ -2,6 +2,7 @@
 
 #include "draft/computer_pick.h"
 #include "league/moves.h"
+#include "personnel/market.h"
 
 #include <utility>
 
@@ -61,6 +62,7 @@ void closeDraft(League& league) {
     ClearTeamStats(league);
     league.vars.SeasonPhase = SeasonPhase::FreeAgencyWeek1;
     league.FreeAgencyCounter = 0;
+    FAIncrementWeek(league);
 }
 
 } // namespace zelvor
