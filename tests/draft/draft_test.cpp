@@ -105,6 +105,7 @@ TEST_F(Draft, WaitsForTheUserThroughPicksInARowAndKeepsWhatHeScouted) {
     draftForUser(league, order, 8);
     draftForUser(league, order, 8);
     EXPECT_EQ(league.rookie(8).DraftPick, 1);
+    EXPECT_EQ(league.rookie(8).DraftYear, 2016);
     EXPECT_TRUE(league.rookie(8).Known[Scouted::Potential]);
     EXPECT_TRUE(league.vars.UserOnClock);
 
@@ -171,7 +172,7 @@ TEST_F(Draft, ItsEndSignsTheDraftedAndTurnsTheYear) {
         EXPECT_EQ(player.TeamId, rookie.TeamId);
         EXPECT_EQ(player.Salary, rookie.Salary);
         EXPECT_EQ(player.ContractYears, isUndrafted(rookie) ? 0 : 2);
-        EXPECT_EQ(league.isRookie(player), !isUndrafted(rookie));
+        EXPECT_EQ(player.DraftRound > 0, !isUndrafted(rookie));
     }
     const TeamRecord& team = league.team(3);
     EXPECT_EQ(team.gamesPlayed() + team.Season.Points + team.Finals.Wins, 0);
