@@ -20,8 +20,9 @@ TEST(OfferTerms, InterestFollowsAgeLengthRoleOptionAndTheSquareOfTheWage) {
     PlayerRecord& player = league.player(league.FreeAgents.front());
     player.Overall = 80;
     player.SignDesire = 65;
-    for (const Case& row : {Case{30, 3, 0, 0, 100}, Case{22, 3, 0, 0, 76}, Case{22, 5, 0, 0, 70},
-                            Case{30, 3, 1, 0, 94}, Case{30, 3, 2, 0, 109}, Case{30, 3, 0, 8, 121}}) {
+    for (const Case& row :
+         {Case{30, 3, 0, 0, 100}, Case{22, 3, 0, 0, 76}, Case{22, 5, 0, 0, 70},
+          Case{30, 3, 1, 0, 94}, Case{30, 3, 2, 0, 109}, Case{30, 3, 0, 8, 121}}) {
         player.Vitals.Age = row.age;
         ContractOffer offer = openingOffer(player);
         repeat(stepYears, offer, 1, row.years - 3);
