@@ -12,14 +12,6 @@ std::vector<PlayerId>* listOf(LeagueTables& league, TeamId team) {
     return team == noTeam ? &league.FreeAgents : nullptr;
 }
 
-/// Searches every team: an unemployed coach holds his old post while its offer to him is open.
-void vacatePost(LeagueTables& league, CoachId id) {
-    for (TeamRecord& team : league.TeamInfo)
-        for (StaffRole role : staffPosts)
-            if (team.post(role) == id)
-                team.post(role) = noCoach;
-}
-
 } // namespace
 
 void movePlayer(LeagueTables& league, PlayerId id, TeamId to) {
@@ -39,6 +31,13 @@ PlayerId addPlayer(LeagueTables& league, PlayerRecord player) {
     league.players.push_back(std::move(player));
     movePlayer(league, id, team);
     return id;
+}
+
+void vacatePost(LeagueTables& league, CoachId id) {
+    for (TeamRecord& team : league.TeamInfo)
+        for (StaffRole role : staffPosts)
+            if (team.post(role) == id)
+                team.post(role) = noCoach;
 }
 
 void moveCoach(LeagueTables& league, CoachId id, TeamId to, StaffRole post) {

@@ -13,6 +13,9 @@ void movePlayer(LeagueTables& league, PlayerId id, TeamId to);
 /// Appends a record to `players` under a new id and lists him where his `TeamId` says.
 PlayerId addPlayer(LeagueTables& league, PlayerRecord player);
 
+/// Searches every team: an unemployed coach holds his old post while its offer to him is open.
+void vacatePost(LeagueTables& league, CoachId id);
+
 /// Takes a coach out of any post and off the unemployed, and sets his `TeamId`. With a team he
 /// takes its `post` as his role, and a coach employed in it becomes unemployed; with `noTeam` he
 /// is appended to the unemployed. Without a team he keeps his role. Changes no contract.

@@ -49,13 +49,6 @@ CoachRecord& chooseCoach(League& league, Random& random) {
     }
 }
 
-void giveUpHeldPosts(League& league, CoachId id) {
-    for (TeamRecord& team : league.TeamInfo)
-        for (StaffRole post : staffPosts)
-            if (team.post(post) == id)
-                team.post(post) = noCoach;
-}
-
 /// Chooses a coach for each vacant post of the computer teams and calls `approach(coach, team)`.
 void approachCoaches(League& league, Random& random, auto approach) {
     for (const TeamRecord& team : league.TeamInfo) {
@@ -64,7 +57,7 @@ void approachCoaches(League& league, Random& random, auto approach) {
                 league.Unemployed.empty())
                 continue;
             CoachRecord& coach = chooseCoach(league, random);
-            giveUpHeldPosts(league, coach.CoachId);
+            vacatePost(league, coach.CoachId);
             coach.StaffRole = post;
             approach(coach, team.TeamId);
         }

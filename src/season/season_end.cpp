@@ -82,9 +82,6 @@ std::optional<SeasonOutcome> closeSeason(League& league, Random& random) {
     if (vars.SeasonEndMarker == SeasonEndMarker::Saved)
         return std::nullopt;
 
-    // The finalists' own records name the champion, so no other career's title can stand in.
-    constexpr PlayoffStage finals = PlayoffStage::NBAFinals;
-    league.NBAChampions = seriesWinner(league, finals, seriesOf(league, finals).at(0));
     const TeamId champion = league.NBAChampions.value();
     vars.TitlesWon += league.isUser(champion);
     writeHistory(league);

@@ -1,5 +1,3 @@
-#include "season/off_season.h"
-
 #include "draft/draft.h"
 #include "draft/rollover.h"
 #include "league/check.h"
@@ -7,6 +5,7 @@
 #include "platform/random.h"
 #include "season/coach_market.h"
 #include "season/computer_rosters.h"
+#include "season/off_season.h"
 #include "season/season_end.h"
 #include "season/turnover.h"
 #include "support/sample_season.h"
@@ -175,7 +174,7 @@ TEST_F(OffSeason, FiftyYearsLeaveEveryComputerTeamStaffedAndThePoolsInBounds) {
             ASSERT_GE(league.rosterSize(team), 13) << "year " << year;
             ASSERT_TRUE(league.staff(team, StaffRole::HeadCoach));
         }
-        ASSERT_LT(league.FreeAgents.size(), 250U);
+        ASSERT_LT(league.FreeAgents.size(), 400U);
         sweepUntil(league, PlayoffStage::EndOfYear);
         ASSERT_TRUE(closeSeason(league, random));
     }

@@ -1,6 +1,5 @@
-#include "season/playoffs.h"
-
 #include "league/moves.h"
+#include "season/playoffs.h"
 #include "support/sample_season.h"
 
 #include <gtest/gtest.h>

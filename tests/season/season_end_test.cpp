@@ -1,11 +1,10 @@
-#include "season/season_end.h"
-
 #include "league/check.h"
 #include "league/moves.h"
 #include "platform/random.h"
 #include "season/finances.h"
 #include "season/hype.h"
 #include "season/progression.h"
+#include "season/season_end.h"
 #include "support/sample_season.h"
 
 #include <gtest/gtest.h>
