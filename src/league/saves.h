@@ -52,7 +52,8 @@ public:
     StartUpReport startUp(Random& random);
 
     /// Stores the default league, the name pools and, if `SaveSlotNumber` names a slot, the
-    /// career, all in one transaction. After a failure the next save tries again.
+    /// career, all in one transaction. After a failure the next save tries again. A league that
+    /// fails `checkLeague` is not written, since it would replace a save that still loads.
     [[nodiscard]] bool saveData();
 
     /// Replaces the career with that of `slot`, which becomes its `SaveSlotNumber`. Unless the
@@ -68,6 +69,10 @@ public:
 
 private:
     struct Shared;
+
+    /// These write to the store without flushing it, and say whether all was fit to be written.
+    bool holdShared();
+    bool holdCareer();
 
     Store& store_;
     League& league_;

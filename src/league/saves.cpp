@@ -1,0 +1,154 @@
+#include "league/saves.h"
+
+#include "league/check.h"
+#include "league/factory.h"
+#include "league/store_keys.h"
+
+namespace zelvor {
+namespace {
+
+bool isSlot(int number) {
+    return number >= 1 && number <= saveSlotCount;
+}
+
+bool isTeam(const League& league, TeamId id) {
+    return id >= 0 && id < league.teamCount();
+}
+
+bool isSound(const NamePools& names) {
+    return !names.FirstNames.empty() && !names.lastnames.empty();
+}
+
+bool isSound(const auto& league) {
+    return checkLeague(league).empty();
+}
+
+void hold(Store& store, Store::Entries entries) {
+    for (auto& [key, value] : entries)
+        store.write(key, std::move(value));
+}
+
+/// Hands `current` to the store unless it has it already. False if a load would refuse it.
+template <class Part>
+bool holdIfChanged(Store& store, const Part& current, std::optional<Part>& stored) {
+    if (stored == current)
+        return true;
+    if (!isSound(current))
+        return false;
+    hold(store, stored::encode(current));
+    stored = current;
+    return true;
+}
+
+template <class Part>
+std::optional<Part> ifSound(std::optional<Part> part) {
+    return part && isSound(*part) ? std::move(part) : std::nullopt;
+}
+
+/// All careers share the stored champion, so a career's own finals come first.
+std::optional<TeamId> championOf(const League& league, std::optional<TeamId> shared) {
+    constexpr int winsForTheTitle = 4;
+    for (const TeamRecord& team : league.TeamInfo)
+        if (team.Finals.Wins >= winsForTheTitle)
+            return team.TeamId;
+    return shared && isTeam(league, *shared) ? shared : std::nullopt;
+}
+
+} // namespace
+
+struct Saves::Shared {
+    std::optional<DefaultLeague> defaults;
+    std::optional<NamePools> names;
+    std::optional<TeamId> champion;
+};
+
+Saves::Saves(Store& store, League& league, DefaultLeague& defaults, NamePools& names)
+    : store_(store), league_(league), defaults_(defaults), names_(names),
+      stored_(std::make_unique<Shared>()) {}
+
+Saves::~Saves() = default;
+
+StartUpReport Saves::startUp(Random& random) {
+    const bool ranBefore = stored::FirstRunThrough(store_);
+    *stored_ = {.defaults = ifSound(stored::decodeDefaults(store_)),
+                .names = ifSound(stored::decodeNames(store_)),
+                .champion = stored::decodeChampion(store_)};
+    names_ = stored_->names ? *stored_->names : builtInNames();
+    defaults_ = stored_->defaults ? *stored_->defaults : LoadFactoryData(names_, random);
+
+    StartUpReport report{.opening = store_.opening(),
+                         .defaultsRebuilt = ranBefore && !stored_->defaults,
+                         .namesRebuilt = ranBefore && !stored_->names};
+    if (!ranBefore || !stored_->defaults || !stored_->names)
+        report.saveFailed = !holdShared() || !store_.flush();
+    return report;
+}
+
+bool Saves::saveData() {
+    if (league_.NBAChampions)
+        stored_->champion = league_.NBAChampions;
+    const bool sharedHeld = holdShared();
+    const bool careerHeld = holdCareer();
+    return store_.flush() && sharedHeld && careerHeld;
+}
+
+bool Saves::holdShared() {
+    hold(store_, stored::encodeMarks(stored_->champion));
+    const bool namesHeld = holdIfChanged(store_, names_, stored_->names);
+    return holdIfChanged(store_, defaults_, stored_->defaults) && namesHeld;
+}
+
+bool Saves::holdCareer() {
+    if (!isSlot(league_.vars.SaveSlotNumber))
+        return true;
+    if (!isSound(league_))
+        return false;
+    hold(store_, stored::encode(league_));
+    return true;
+}
+
+LoadResult Saves::loadData(int slot) {
+    if (!isSlot(slot) || !stored::hasSlot(store_, slot))
+        return LoadResult::Empty;
+    std::optional<League> career = stored::decodeCareer(store_, slot);
+    if (!career)
+        return LoadResult::Damaged;
+    career->vars.SaveSlotNumber = slot;
+    career->NBAChampions = championOf(*career, stored_->champion);
+    if (!isSound(*career))
+        return LoadResult::Damaged;
+    league_ = std::move(*career);
+    return LoadResult::Loaded;
+}
+
+SlotSummary Saves::summary(int slot) const {
+    if (!isSlot(slot) || !stored::hasSlot(store_, slot))
+        return {};
+    const std::optional<League> card = stored::decodeCard(store_, slot);
+    if (!card || !isTeam(*card, card->vars.UserTeamId))
+        return {.state = SlotState::Damaged};
+    const TeamRecord& team = card->userTeam();
+    return {.state = SlotState::Used,
+            .CityName = team.CityName,
+            .ClubName = team.ClubName,
+            .SeasonYear = card->vars.SeasonYear,
+            .Wins = team.Wins,
+            .Losses = team.Losses,
+            .LogoImage = team.LogoImage};
+}
+
+bool Saves::FactoryReset(Random& random) {
+    NamePools names = builtInNames();
+    DefaultLeague defaults = LoadFactoryData(names, random);
+    Store::Entries entries = stored::encodeMarks(stored_->champion);
+    entries.merge(stored::encode(names));
+    entries.merge(stored::encode(defaults));
+    if (!store_.replaceAll(entries))
+        return false;
+    stored_->names = names_ = std::move(names);
+    stored_->defaults = defaults_ = std::move(defaults);
+    league_ = {};
+    return true;
+}
+
+} // namespace zelvor
