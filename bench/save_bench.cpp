@@ -1,0 +1,123 @@
+// A save at its largest, after the last game of an 80-game season, beside what the disk alone costs.
+#include "data/names.h"
+#include "league/new_game.h"
+#include "league/saves.h"
+#include "league/store_keys.h"
+#include "platform/random.h"
+#include "support/temporary_folder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zelvor {
+namespace {
+
+constexpr int gamesPerTeam = 80;
+
+/// Saved below the working folder, since the temporary one may be in memory.
+struct Career {
+    explicit Career(int season) {
+        saves.startUp(random);
+        league.vars = {.SaveSlotNumber = 1, .GamesPerTeam = gamesPerTeam};
+        StartNewSeason(league, defaults, names, random);
+        for (int year = 1; year < season; ++year)
+            addRetiredClass();
+        for (PlayerRecord& player : league.players)
+            for (const Rating rating : grownRatings)
+                while (player.TeamId >= 0 && std::ssize(player.History[rating]) <= gamesPerTeam)
+                    player.History[rating].push_back(random.real(1, 100));
+    }
+
+    /// Every draft adds 70 rows for good. Here each has ten seasons, half of them with playoffs.
+    void addRetiredClass() {
+        const CareerSeason season{90'000.5, 900, 400, 200, 60, 40, 99, 350,  800,
+                                  70,       210, 130, 170, 80, 12, 2030};
+        for (int rookie = 0; rookie < 70; ++rookie) {
+            PlayerRecord player = league.player(rookie);
+            player.PlayerId = static_cast<int>(league.players.size());
+            player.TeamId = outOfLeague;
+            player.Career.assign(10, season);
+            player.PlayoffCareer.assign(5, season);
+            league.players.push_back(std::move(player));
+        }
+    }
+
+    /// Changes the length of the first row, so that no later byte stays in its place.
+    void playOn() { league.player(0).LastName.resize(1 + ++saveCount % 20, 'x'); }
+
+    TemporaryFolder folder{std::filesystem::current_path()};
+    Random random{1};
+    Store store{folder.path()};
+    League league;
+    DefaultLeague defaults;
+    NamePools names;
+    Saves saves{store, league, defaults, names};
+    int saveCount = 0;
+};
+
+void SaveSlot(benchmark::State& state) {
+    Career career(static_cast<int>(state.range()));
+    for ([[maybe_unused]] auto round : state) {
+        career.playOn();
+        if (!career.saves.saveData())
+            return state.SkipWithError("the save failed");
+    }
+}
+
+void EncodeSlot(benchmark::State& state) {
+    const Career career(static_cast<int>(state.range()));
+    for ([[maybe_unused]] auto round : state)
+        benchmark::DoNotOptimize(stored::encode(career.league));
+}
+
+void PlainWriteAndSync(benchmark::State& state) {
+    const Career career(static_cast<int>(state.range()));
+    Bytes bytes;
+    for (const auto& [key, value] : stored::encode(career.league))
+        bytes.insert(bytes.end(), value.begin(), value.end());
+    const std::filesystem::path path = career.folder.path() / "plain";
+    for ([[maybe_unused]] auto round : state) {
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const bool written =
+            write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0;
+        if (close(file) != 0 || !written)
+            return state.SkipWithError("the write failed");
+    }
+    state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+}
+
+void LoadSlot(benchmark::State& state) {
+    Career career(static_cast<int>(state.range()));
+    if (!career.saves.saveData())
+        return state.SkipWithError("the save failed");
+    for ([[maybe_unused]] auto round : state)
+        if (career.saves.loadData(1) != LoadResult::Loaded)
+            return state.SkipWithError("the load failed");
+}
+
+void StartUpFromStore(benchmark::State& state) {
+    Career career(static_cast<int>(state.range()));
+    for (career.league.vars.SaveSlotNumber = 1; career.league.vars.SaveSlotNumber <= saveSlotCount;
+         ++career.league.vars.SaveSlotNumber)
+        if (!career.saves.saveData())
+            return state.SkipWithError("the save failed");
+    for ([[maybe_unused]] auto round : state) {
+        Store store(career.folder.path());
+        Saves(store, career.league, career.defaults, career.names).startUp(career.random);
+    }
+}
+
+void bySeason(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("season")->Arg(1)->Arg(50)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(SaveSlot)->Apply(bySeason);
+BENCHMARK(EncodeSlot)->Apply(bySeason);
+BENCHMARK(PlainWriteAndSync)->Apply(bySeason);
+BENCHMARK(LoadSlot)->Apply(bySeason);
+BENCHMARK(StartUpFromStore)->Apply(bySeason);
+
+} // namespace
+} // namespace zelvor
