@@ -1,4 +1,5 @@
-// A save at its largest, after the last game of an 80-game season, beside what the disk alone costs.
+// A save at its largest, after the last game of an 80-game season, beside what the disk alone
+// costs.
 #include "data/names.h"
 #include "league/new_game.h"
 #include "league/saves.h"
@@ -32,8 +33,8 @@ struct Career {
 
     /// Every draft adds 70 rows for good. Here each has ten seasons, half of them with playoffs.
     void addRetiredClass() {
-        const CareerSeason season{90'000.5, 900, 400, 200, 60, 40, 99, 350,  800,
-                                  70,       210, 130, 170, 80, 12, 2030};
+        const CareerSeason season{90'000.5, 900, 400, 200, 60,  40, 99, 350,
+                                  800,      70,  210, 130, 170, 80, 12, 2030};
         for (int rookie = 0; rookie < 70; ++rookie) {
             PlayerRecord player = league.player(rookie);
             player.PlayerId = static_cast<int>(league.players.size());

@@ -16,7 +16,8 @@ struct Cells {
     std::string text;
 
     Cells(int column, std::string text) : Cells(column, column, std::move(text)) {}
-    Cells(int first, int last, std::string text) : first(first), last(last), text(std::move(text)) {}
+    Cells(int first, int last, std::string text)
+        : first(first), last(last), text(std::move(text)) {}
 };
 
 const std::string unset = "undefined";
@@ -175,9 +176,7 @@ GameVariables numberedVariables() {
         .MerchandiseRevenue = 72, .InternationalRevenue = 73, .DeadMoney = 69,
         .PendingOfferWages = 82, .ArenaLevel = 74, .MedicalLevel = 75, .TrainingLevel = 76,
         .ScoutHours = 63, .DraftInvitesUsed = 64, .TitlesWon = 15, .PlayoffAppearances = 31,
-        .OfferedYears = 17, .OfferedWage = 18, .AskingWage = 24, .OfferedRoleText = OfferRole::Star,
-        .OfferedRoleValue = 21, .OfferedOptionText = OptionClause::PlayerOption,
-        .OfferedOptionValue = 22, .OfferInterest = 23, .TradeDesire = 55, .TradeDesireBias = 86,
+        .TradeDesire = 55, .TradeDesireBias = 86,
         .FundsAfterTrade = 56, .PayrollAfterTrade = 57, .TradeOutgoingWages = 84,
         .TradeIncomingWages = 85, .CurrentDraftRound = 38, .CurrentPickNumber = 37,
         .DraftOrderIndex = 87, .UserOnClock = true, .ScoutCountryName = "Peru",
@@ -187,6 +186,10 @@ GameVariables numberedVariables() {
         .ActionPoints = 102, .ScreenMode = ScreenMode::GamePlan, .ShowPlayoffStats = true,
         .StatsTable = 54, .RookieLeadersOnly = true, .TeamStatsMode = TeamStatsMode::Playoffs,
         .HistoryYear = 88, .EditRowIndex = 34, .EditTeamId = 35};
+    vars.offer() = {
+        .OfferedYears = 17, .OfferedWage = 18, .AskingWage = 24, .OfferedRoleText = OfferRole::Star,
+        .OfferedRoleValue = 21, .OfferedOptionText = OptionClause::PlayerOption,
+        .OfferedOptionValue = 22, .OfferInterest = 23};
     vars.Records[RecordStat::Rebounds] = {.Regular = {30, "A. Bo", 2017}};
     return vars;
 }

@@ -78,9 +78,9 @@ protected:
     }
 
     const std::set<std::string> sharedKeys{
-        "FirstRunThrough", "NBAChampions", "NewFranchiseLogo",  "DefaultPlayers",
-        "DefaultRookies",  "DefaultCoaches", "DefaultTeam",     "DefaultRoster",
-        "DefaultFreeAgents", "DefaultUnemployed", "lastnames",  "FirstNames"};
+        "FirstRunThrough",   "NBAChampions",      "NewFranchiseLogo", "DefaultPlayers",
+        "DefaultRookies",    "DefaultCoaches",    "DefaultTeam",      "DefaultRoster",
+        "DefaultFreeAgents", "DefaultUnemployed", "lastnames",        "FirstNames"};
     TemporaryFolder folder;
     Session game{folder};
 };
@@ -104,10 +104,9 @@ TEST_F(Saving, TheFirstStartStoresTheFactoryLeagueAndLaterOnesFindItAsEdited) {
 
 TEST_F(Saving, ThreeCareersComeBackEachAsItWas) {
     std::vector<League> careers;
-    for (const SampleOptions options :
-         {SampleOptions{.userTeam = 4, .gamesPerTeam = 30},
-          {.userTeam = newFranchiseId, .gamesPerTeam = 60},
-          {.userTeam = 29, .gamesPerTeam = 80}}) {
+    for (const SampleOptions options : {SampleOptions{.userTeam = 4, .gamesPerTeam = 30},
+                                        {.userTeam = newFranchiseId, .gamesPerTeam = 60},
+                                        {.userTeam = 29, .gamesPerTeam = 80}}) {
         League career = sampleLeague(options);
         career.userTeam().Wins = 7;
         career.userTeam().Losses = 2;
@@ -179,7 +178,8 @@ TEST_F(Saving, ADamagedSlotIsRefusedAndNothingChanges) {
          }) {
         const Bytes sound = game.store.read(key).value(), damaged = edited(key, path, cell);
         game.store.write(key, damaged);
-        EXPECT_EQ(game.saves.loadData(1), LoadResult::Damaged) << key << cell.toDiagnosticNotation().toStdString();
+        EXPECT_EQ(game.saves.loadData(1), LoadResult::Damaged)
+            << key << cell.toDiagnosticNotation().toStdString();
         EXPECT_TRUE(game.league == playing);
         EXPECT_TRUE(game.store.read(key) == damaged);
         game.store.write(key, sound);

@@ -15,23 +15,23 @@ void columns(auto& row, Is<LeagueRecord> auto& record) {
 /// The first seventeen slots, among them reserved ones with fixed contents.
 void openingSlots(auto& row, Is<GameVariables> auto& vars) {
     from(row, 0, vars.UserTeamId, vars.StartArenaCapacity, vars.StartMarketSize);
-    row.derived(3, "");
+    row.constant(3, "");
     row(4, vars.SalaryCap);
-    row.derived(5, 0);
+    row.constant(5, 0);
     row(6, vars.TeamFunds);
-    row.derived(7, 3500);
+    row.constant(7, 3500);
     from(row, 8, vars.SeasonYear, vars.SeasonHomeAttendance);
     for (int slot = 10; slot <= 14; ++slot)
-        row.derived(slot, slot == 11 ? "" : "Select");
+        row.constant(slot, slot == 11 ? "" : "Select");
     row(15, vars.TitlesWon);
-    row.derived(16, 0);
+    row.constant(16, 0);
 }
 
 void columns(auto& row, Is<GameVariables> auto& vars) {
     row.width(103);
     openingSlots(row, vars);
     from(row, 17, vars.OfferedYears, vars.OfferedWage, vars.OfferedRoleText);
-    row.derived(20, "没有");
+    row.constant(20, "没有");
     from(row, 21, vars.OfferedRoleValue, vars.OfferedOptionValue, vars.OfferInterest);
     from(row, 24, vars.AskingWage, vars.ScreenMode, vars.GamesPerTeam);
     from(row, 27, vars.RunTargetIndex, vars.NextGameIndex, vars.RunMode, vars.ShowPlayoffStats);

@@ -25,7 +25,7 @@ bool isBlank(const T& field) {
 /// Reserved columns that hold 0.
 void zeros(auto& row, int first, int last) {
     for (int column = first; column <= last; ++column)
-        row.derived(column, 0);
+        row.constant(column, 0);
 }
 
 /// Consecutive columns.
@@ -48,7 +48,7 @@ void orUnset(auto& row, int column, auto& field) {
 /// A text, a list or a boolean that is 0 while it is empty or false.
 void orZero(auto& row, int column, auto& field) {
     if (row.template holds<double>(column, isBlank(field)))
-        row.derived(column, 0);
+        row.constant(column, 0);
     else
         row(column, field);
 }
@@ -82,10 +82,18 @@ inline std::optional<int> spelledNumber(const std::string& text) {
 
 /// The thirteen counts of a box score, in the order of their columns.
 inline constexpr std::array countedStats{
-    &BoxScore::FieldGoalAttempts, &BoxScore::FieldGoalsMade,    &BoxScore::ThreePointAttempts,
-    &BoxScore::ThreePointersMade, &BoxScore::FreeThrowAttempts, &BoxScore::FreeThrowsMade,
-    &BoxScore::OffensiveRebounds, &BoxScore::DefensiveRebounds, &BoxScore::Blocks,
-    &BoxScore::Steals,            &BoxScore::Assists,           &BoxScore::Turnovers,
+    &BoxScore::FieldGoalAttempts,
+    &BoxScore::FieldGoalsMade,
+    &BoxScore::ThreePointAttempts,
+    &BoxScore::ThreePointersMade,
+    &BoxScore::FreeThrowAttempts,
+    &BoxScore::FreeThrowsMade,
+    &BoxScore::OffensiveRebounds,
+    &BoxScore::DefensiveRebounds,
+    &BoxScore::Blocks,
+    &BoxScore::Steals,
+    &BoxScore::Assists,
+    &BoxScore::Turnovers,
     &BoxScore::Points,
 };
 

@@ -10,7 +10,7 @@ namespace zelvor::stored {
 void columns(auto& row, Is<AgeAndBody> auto& body) {
     row.width(4);
     from(row, 0, body.Age, body.HeightCm, body.WeightLb);
-    row.derived(3, HeightText(body.HeightCm));
+    row.derived(3, [&] { return HeightText(body.HeightCm); });
 }
 
 void columns(auto& row, Is<Hometown> auto& home) {
@@ -65,7 +65,7 @@ void seasonColumns(auto& row, Is<PlayerRecord> auto& player) {
     from(row, 72, player.TwoPointStreak, player.ThreePointStreak);
     from(row, 74, player.TwoPointHotCold, player.ThreePointHotCold);
     zeros(row, 76, 78);
-    player.RetiredYear ? row.derived(79, "退役球员") : row.derived(79, 0);
+    player.RetiredYear ? row.constant(79, "退役球员") : row.constant(79, 0);
     from(row, 80, player.LastGameForm, player.MinutesMoraleDelta);
     flag(row, 82, player.DoubleTeamed);
     totalColumns(row, 83, player.Playoff);
@@ -119,11 +119,11 @@ void careerColumns(auto& row, Is<PlayerRecord> auto& player) {
 void developmentColumns(auto& row, Is<PlayerRecord> auto& player) {
     for (int column = 209; auto& history : player.History)
         orUnset(row, column++, history);
-    const bool untrained = isBlank(player.History) &&
-                           player.Training == player.Training.filled(normalTrainingLevel);
+    const bool untrained =
+        isBlank(player.History) && player.Training == player.Training.filled(normalTrainingLevel);
     if (!row.template holds<cbor::Unset>(227, untrained))
         spread(row, 227, player.Training);
-    row.derived(245, untrained ? 0 : player.TrainingLoad());
+    row.derived(245, [&] { return untrained ? 0 : player.TrainingLoad(); });
     flagOrUnset(row, 246, player.JoinedDraft);
     from(row, 247, player.MerchSold, player.MerchStock, player.MerchUnitRevenue);
     spread(row, 250, player.PerkGamesLeft);

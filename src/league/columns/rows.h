@@ -53,8 +53,9 @@ public:
 
     void operator()(int column, const auto& field) { write(at(column), field); }
 
-    /// A column that is written for the format's sake and never read.
-    void derived(int column, const auto& value) { write(at(column), value); }
+    /// Columns that are written for the format's sake and never read. A load does not `compute`.
+    void constant(int column, const auto& value) { write(at(column), value); }
+    void derived(int column, auto compute) { write(at(column), compute()); }
 
     /// One member of each element, as a list.
     void each(int column, const auto& list, auto member) {
@@ -70,9 +71,7 @@ public:
         return whenSaving;
     }
 
-    void finish() {
-        at(width_).endList();
-    }
+    void finish() { at(width_).endList(); }
 
 private:
     cbor::Writer& at(int column) {
@@ -96,7 +95,8 @@ public:
 
     void operator()(int column, auto& field) const { read(at(column), field); }
 
-    void derived(int /*column*/, const auto& /*value*/) const {}
+    void constant(int /*column*/, const auto& /*value*/) const {}
+    void derived(int /*column*/, auto /*compute*/) const {}
 
     /// The first such column makes the elements, and the others must be as long.
     void each(int column, auto& list, auto member) const {

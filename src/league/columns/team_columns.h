@@ -68,7 +68,8 @@ void tacticColumns(auto& row, Is<TeamRecord> auto& team) {
 void officeColumns(auto& row, Is<TeamRecord> auto& team) {
     using enum CourtPosition;
     using enum PickKind;
-    from(row, 64, team.UserRelationship, team.Picks[ThisYearRd1Picks], team.Picks[ThisYearRd2Picks]);
+    from(row, 64, team.UserRelationship, team.Picks[ThisYearRd1Picks],
+         team.Picks[ThisYearRd2Picks]);
     zeros(row, 67, 69);
     row(70, team.GamesScheduled);
     orZero(row, 71, team.SeasonHistory);
