@@ -11,6 +11,7 @@ namespace {
 
 using enum CoachOfferResult;
 
+/// A team starts with a head coach and an assistant, but no scout.
 struct Staff : testing::Test {
     League league = sampleLeague();
     Random random{3};
@@ -30,7 +31,6 @@ struct Staff : testing::Test {
 };
 
 TEST_F(Staff, AFilledPostOrALackOfMoneyChangesNothing) {
-    releaseCoach(league, random, team.ScoutId);
     const League before = league;
     EXPECT_EQ(offer(idle, OfferRole::HeadCoach, 1), PostFilled);
     EXPECT_EQ(offer(idle, OfferRole::Scout, 11), NoFundsToHire);
@@ -45,7 +45,6 @@ TEST_F(Staff, AFilledPostOrALackOfMoneyChangesNothing) {
 }
 
 TEST_F(Staff, ACoachWhoChangesPostLeavesHisOldOneAndCostsHisWholeWage) {
-    releaseCoach(league, random, team.ScoutId);
     ASSERT_EQ(offer(head, OfferRole::Scout, 12), Signed);
     EXPECT_EQ(std::tuple(team.HeadCoachId, team.ScoutId), std::tuple(noCoach, head.CoachId));
     EXPECT_EQ(league.vars.TeamFunds, -2);
@@ -53,7 +52,6 @@ TEST_F(Staff, ACoachWhoChangesPostLeavesHisOldOneAndCostsHisWholeWage) {
 }
 
 TEST_F(Staff, HiringACoachEndsAComputerTeamsClaimOnHim) {
-    releaseCoach(league, random, team.ScoutId);
     idle.StaffRole = StaffRole::HeadCoach;
     idle.OfferTeam = 5;
     league.team(5).HeadCoachId = idle.CoachId;
@@ -64,6 +62,7 @@ TEST_F(Staff, HiringACoachEndsAComputerTeamsClaimOnHim) {
 
 TEST_F(Staff, SteppingThroughTheStaffSkipsVacantPosts) {
     const CoachId assistant = team.AssistantCoachId;
+    ASSERT_EQ(offer(idle, OfferRole::Scout, 2), Signed);
     EXPECT_EQ(nextStaffMember(league, head.CoachId, 1), assistant);
     EXPECT_EQ(nextStaffMember(league, head.CoachId, -1), team.ScoutId);
     releaseCoach(league, random, assistant);
