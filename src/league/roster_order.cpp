@@ -63,6 +63,8 @@ std::optional<CourtPosition> placeFor(const LeagueTables& league, const Seats& s
     return std::nullopt;
 }
 
+} // namespace
+
 std::vector<PlayerId> lineupOrder(const LeagueTables& league, std::span<const PlayerId> ranked) {
     Seats seats = Seats::filled(noPlayer);
     std::vector<PlayerId> bench;
@@ -84,8 +86,6 @@ std::vector<PlayerId> lineupOrder(const LeagueTables& league, std::span<const Pl
     order.insert(order.end(), bench.begin(), bench.end());
     return order;
 }
-
-} // namespace
 
 void AutoReorderRostersPlaya(LeagueTables& league, TeamId team) {
     if (league.rosterSize(team) < minPlayersToOrder)

@@ -47,9 +47,8 @@ std::optional<Part> ifSound(std::optional<Part> part) {
 
 /// All careers share the stored champion, so a career's own finals come first.
 std::optional<TeamId> championOf(const League& league, std::optional<TeamId> shared) {
-    constexpr int winsForTheTitle = 4;
     for (const TeamRecord& team : league.TeamInfo)
-        if (team.Finals.Wins >= winsForTheTitle)
+        if (team.Finals.Wins >= winsToTakeSeries)
             return team.TeamId;
     return shared && isTeam(league, *shared) ? shared : std::nullopt;
 }

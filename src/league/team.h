@@ -38,7 +38,8 @@ enum class PickKind { ThisYearRd1Picks, ThisYearRd2Picks, NextYearRd1Picks, Next
 template <>
 inline constexpr std::size_t enumCount<PickKind> = 4;
 
-/// Four wins take a series.
+inline constexpr int winsToTakeSeries = 4;
+
 struct SeriesRecord {
     int Wins = 0, Losses = 0;
 

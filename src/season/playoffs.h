@@ -10,7 +10,6 @@
 namespace zelvor {
 
 inline constexpr int seedsPerConference = 8;
-inline constexpr int winsToTakeSeries = 4;
 
 inline constexpr std::array playoffRounds{PlayoffStage::FirstRound, PlayoffStage::SecondRound,
                                           PlayoffStage::ConfFinals, PlayoffStage::NBAFinals};

@@ -1,0 +1,92 @@
+#include "data/names.h"
+#include "development/game_modifiers.h"
+#include "league/factory.h"
+#include "league/new_game.h"
+#include "match/engine.h"
+#include "platform/random.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zelvor {
+namespace {
+
+League newCareer(Random& random) {
+    const NamePools names = builtInNames();
+    League league;
+    league.vars.GamesPerTeam = 80;
+    StartNewSeason(league, LoadFactoryData(names, random), names, random);
+    return league;
+}
+
+/// Plays the schedule's games between computer teams, round and round, and books nothing.
+class Exhibitions {
+public:
+    Exhibitions() {
+        std::erase_if(league_.Schedule, [&](const ScheduleEntry& row) {
+            return row.involves(league_.vars.UserTeamId);
+        });
+    }
+
+    void playOne() {
+        int& row = league_.vars.NextGameIndex;
+        row = (row + 1) % std::ssize(league_.Schedule);
+        setUpGame(league_, random_, match_);
+        playToBuzzer(league_, random_, match_);
+        for (Side side : bothSides)
+            for (PlayerId id : match_.lineup(side)) {
+                undoGameModifiers(league_.player(id));
+                league_.player(id).InjuryGames = 0;
+            }
+    }
+
+    std::uint64_t drawsPerGame() {
+        constexpr int games = 1000;
+        const Random before = random_;
+        for (int game = 0; game < games; ++game)
+            playOne();
+        return random_.drawsSince(before) / games;
+    }
+
+private:
+    Random random_{1};
+    League league_ = newCareer(random_);
+    Match match_;
+};
+
+/// From the set-up to the final buzzer. The target is 10,000 a second.
+void ComputerGame(benchmark::State& state) {
+    Exhibitions exhibitions;
+    state.counters["draws"] = static_cast<double>(exhibitions.drawsPerGame());
+    for ([[maybe_unused]] auto round : state)
+        exhibitions.playOne();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ComputerGame)->Unit(benchmark::kMicrosecond);
+
+/// The floor under `ComputerGame`: as many random numbers, and nothing else.
+void DrawsOfOneGame(benchmark::State& state) {
+    const std::uint64_t draws = Exhibitions().drawsPerGame();
+    Random random(1);
+    for ([[maybe_unused]] auto round : state)
+        for (std::uint64_t draw = 0; draw < draws; ++draw)
+            benchmark::DoNotOptimize(random.uniform());
+    state.counters["draws"] = static_cast<double>(draws);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(DrawsOfOneGame)->Unit(benchmark::kMicrosecond);
+
+/// Eighty games a team, with all their booking and the players' development.
+void RegularSeason(benchmark::State& state) {
+    Random random(1);
+    const League start = newCareer(random);
+    for ([[maybe_unused]] auto round : state) {
+        League league = start;
+        Match match;
+        while (playNextGame(league, random, match) == SetUpResult::Ready) {
+        }
+    }
+}
+BENCHMARK(RegularSeason)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zelvor

@@ -1,0 +1,78 @@
+// The engine's working view of a game: both lineups with their records at hand and their rates
+// worked out. A court lives for one call of the engine, within which nothing else can change a
+// record, so what it has worked out is never stale.
+#pragma once
+
+#include "match/match.h"
+#include "platform/random.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace zelvor::engine {
+
+/// A player of a lineup. Rates are per minute.
+struct Entrant {
+    PlayerRecord* record;
+    double steals, turnovers, blocks, offensiveRebounds, defensiveRebounds;
+    double ShotShare;      ///< His weight in the choice of a shooter.
+    double threesPerMille; ///< Of his shots.
+    double endurance;      ///< Divides what running costs him.
+
+    PlayerRecord* operator->() const { return record; }
+};
+
+/// One figure for each place on the court.
+using SlotWeights = std::array<double, playersOnCourt>;
+
+class Squad {
+public:
+    Squad(League& league, Match& match, Side ownSide);
+
+    const Side side;
+    const bool isUser;
+    const bool rotatesByItself;
+    const DefenceModifiers DefenceSet; ///< All 0 for a computer side.
+    TeamRecord& team;
+    std::vector<int> candidates; ///< Room for the rotation to work in, so that no step allocates.
+
+    int size() const { return static_cast<int>(entrants_.size()); }
+    const Entrant& operator[](int slot) const { return entrants_[slot]; }
+
+    /// Changes the game's lineup too.
+    void swap(int slot, int otherSlot) {
+        std::swap(entrants_[slot], entrants_[otherSlot]);
+        std::swap(lineup_[slot], lineup_[otherSlot]);
+    }
+
+    /// `figure` of each of the five on the court.
+    SlotWeights weights(auto figure) const {
+        SlotWeights result;
+        for (int slot = 0; slot < playersOnCourt; ++slot)
+            result[slot] = std::invoke(figure, entrants_[slot]);
+        return result;
+    }
+
+private:
+    Lineup& lineup_;
+    std::vector<Entrant> entrants_;
+};
+
+/// What the computer's side has in mind for one step.
+enum class CpuIntent { Normal, Three, IntentionalFoul };
+
+struct Court {
+    Court(League& league, Random& random, Match& match);
+
+    League& league;
+    Random& random;
+    Match& match;
+    EnumArray<Side, Squad> squads;
+    CpuIntent CPUDecision = CpuIntent::Normal;
+
+    Squad& attack() { return squads[match.possesion]; }
+    Squad& defence() { return squads[opposite(match.possesion)]; }
+};
+
+} // namespace zelvor::engine

@@ -1,0 +1,76 @@
+// The start of a possession: each defender tries to steal, then each attacker may lose the ball.
+#include "match/engine/fouls.h"
+#include "match/engine/shares.h"
+#include "match/engine/steps.h"
+
+namespace zelvor::engine {
+namespace {
+
+struct TurnoverKind {
+    int upTo; ///< Of a draw in 0..999.
+    PlayKind kind;
+};
+constexpr std::array<TurnoverKind, 7> turnoverKinds{{
+    {50, PlayKind::BackCourt},
+    {100, PlayKind::DoubleDribble},
+    {300, PlayKind::OffensiveFoul},
+    {500, PlayKind::Travelling},
+    {700, PlayKind::ThreeSeconds},
+    {900, PlayKind::ShotClock},
+    {999, PlayKind::PassOutOfBounds},
+}};
+
+PlayKind turnoverKind(int draw, const GameClock& clock) {
+    const PlayKind kind =
+        std::ranges::lower_bound(turnoverKinds, draw, {}, &TurnoverKind::upTo)->kind;
+    return kind == PlayKind::ShotClock && clock.gameMins < 3 ? PlayKind::PassOutOfBounds : kind;
+}
+
+Play loseBall(Court& court, int slot, PlayKind kind) {
+    const Squad& attack = court.attack();
+    ++attack[slot]->Game.Turnovers;
+    startPossession(court.match, opposite(attack.side));
+    return {.kind = kind, .side = attack.side, .player = attack[slot]->PlayerId};
+}
+
+Play steal(Court& court, const Entrant& thief) {
+    constexpr int shootingGuard = 3;
+    const int loser = perMilleShareAt(court.attack().weights(&Entrant::turnovers),
+                                      court.random.below(1000), shootingGuard);
+    court.match.SubsPossible = false;
+    ++thief->Game.Steals;
+    Play play = loseBall(court, loser, PlayKind::Steal);
+    play.defender = thief->PlayerId;
+    return play;
+}
+
+Play TurnOverOutcome(Court& court, int slot) {
+    Squad& attack = court.attack();
+    court.match.SubsPossible = true;
+    Play play = loseBall(court, slot, turnoverKind(court.random.below(1000), court.match.clock));
+    if (play.kind == PlayKind::OffensiveFoul)
+        play.teamFouls = chargeFoul(court.match, attack, slot);
+    return play;
+}
+
+} // namespace
+
+Play StartPossesion(Court& court) {
+    const Squad& attack = court.attack();
+    const Squad& defence = court.defence();
+
+    const int stealFactor = 460 + 3 * defence.DefenceSet.Steal;
+    const int lowestDraw = defence.side == Side::Home ? 1 : 0;
+    for (int slot = 0; slot < playersOnCourt; ++slot)
+        if (defence[slot].steals * stealFactor > lowestDraw + court.random.below(1300))
+            return steal(court, defence[slot]);
+
+    const int turnoverFactor = 360 + 2 * attack.DefenceSet.UserTurnover;
+    for (int slot = 0; slot < playersOnCourt; ++slot)
+        if (attack[slot].turnovers * turnoverFactor > court.random.below(2000))
+            return TurnOverOutcome(court, slot);
+
+    return offense(court);
+}
+
+} // namespace zelvor::engine

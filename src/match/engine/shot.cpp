@@ -1,0 +1,236 @@
+// A shot, from the pass that sets it up to what it leaves behind.
+#include "match/engine/fouls.h"
+#include "match/engine/shares.h"
+#include "match/engine/steps.h"
+#include "match/engine/streaks.h"
+
+#include <optional>
+
+namespace zelvor::engine {
+namespace {
+
+constexpr double bestTwoPointChance = 640; ///< Of 1000; the All-Star game knows no limit.
+constexpr double tiredBelow = 70;
+
+/// A defender fouls on a draw below `base`, or more if he plays hard.
+int foulLimit(const Entrant& defender, int base) {
+    return base + 2 * defender->DefensiveIntensity;
+}
+
+class Shot {
+public:
+    Shot(Court& court, int slot)
+        : court_(court), match_(court.match), random_(court.random), attack_(court.attack()),
+          defence_(court.defence()), slot_(slot), shooter_(*attack_[slot].record),
+          runPlay_(attack_.isUser && called().RunPlayArmed && called().SelectedSlot == slot),
+          play_{.side = attack_.side, .player = shooter_.PlayerId} {}
+
+    Play attempt() {
+        match_.SubsPossible = false;
+        base_ = openingBase();
+        const double contest = defenderTerm();
+        lookForPass();
+        if (const std::optional<int> fouler = foulBeforeShot())
+            return stoppedBy(*fouler);
+
+        three_ = choosesThree();
+        if (runPlay_)
+            match_.PlayerPlayByPlay.RunPlayArmed = false;
+        if (const std::optional<int> blocker = block())
+            return blockedBy(defence_[*blocker]);
+        if (const std::optional<int> fouler = three_ ? foulOnThree() : foulByAnyone(1, 8)) {
+            chargeDefender(court_, *fouler, play_);
+            base_ /= 1.5;
+        }
+        const double roll = random_.between(1, 1000) + contest + tiredness();
+        return (three_ ? threePointChance() : twoPointChance()) > roll ? made() : missed();
+    }
+
+private:
+    const CalledPlay& called() const { return match_.PlayerPlayByPlay; }
+    bool fouled() const { return play_.defender != noPlayer; }
+    int worth() const { return three_ ? 3 : 2; }
+
+    double openingBase() const {
+        double base = shooter_.Position == CourtPosition::PG ? 1010 : 1000;
+        if (match_.AllStarWeekend)
+            base = 1300;
+        // Each double team leaves somebody open.
+        if (defence_.isUser)
+            base += 20 * match_.DoubleTeamsTotal;
+        if (shooter_.DoubleTeamed)
+            base -= 40;
+        if (!attack_.isUser)
+            return base;
+        base += attack_.DefenceSet.UserShot;
+        if (match_.TimeManagement != PaceOrder::Normal)
+            base -= attack_.side == Side::Home ? 30 : 50;
+        return runPlay_ ? base + setPlayTerm() : base;
+    }
+
+    double setPlayTerm() const {
+        switch (called().SetPlayType) {
+        case SetPlayType::PostUp:
+            return 2 * shooter_.Vitals.HeightCm - 420;
+        case SetPlayType::Drive:
+            return 2 * shooter_.FastBreak - 180;
+        case SetPlayType::Three:
+            return shooter_.FastBreak - 100;
+        case SetPlayType::Isolation:
+            break;
+        }
+        return 0;
+    }
+
+    double defenderTerm() const {
+        const Entrant& defender = defence_[slot_];
+        return std::clamp(defender->Defence - 60 + 4 * defender->DefensiveIntensity, -50.0, 50.0);
+    }
+
+    double tiredness() const { return std::max(tiredBelow - shooter_.Energy, 0.0) * 1.8; }
+
+    void lookForPass() {
+        const SlotWeights assists =
+            attack_.weights([](const Entrant& player) { return player->Statline.Assists; });
+        const double sum = sumOf(assists);
+        const double chance =
+            sum / 30 * (attack_.side == Side::Home ? 1300 : 1240) + defence_.DefenceSet.Assist;
+        if (chance <= random_.below(1000))
+            return;
+        if (const int slot = shareAt(assists, random_.real(0, sum)); slot != slot_) {
+            passer_ = attack_[slot].record;
+            base_ += random_.below(50);
+        }
+    }
+
+    /// Each defender draws for himself, and the shooter's own man fouls twice as often.
+    std::optional<int> foulByAnyone(int lowestDraw, int base) {
+        for (int slot = 0; slot < playersOnCourt; ++slot) {
+            const int limit = foulLimit(defence_[slot], base) * (slot == slot_ ? 2 : 1);
+            if (lowestDraw + random_.below(1000) < limit)
+                return slot;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<int> foulBeforeShot() {
+        const bool userSetsUpThrees = match_.userSide && called().SetPlayType == SetPlayType::Three;
+        if (userSetsUpThrees || court_.CPUDecision == CpuIntent::Three)
+            return std::nullopt;
+        return foulByAnyone(defence_.side == Side::Home ? 1 : 0, 11);
+    }
+
+    /// One draw serves all five, and counts half from the shooter's own man on.
+    std::optional<int> foulOnThree() {
+        const int draw = random_.between(1, 1000);
+        for (int slot = 0; slot < playersOnCourt; ++slot)
+            if (draw < foulLimit(defence_[slot], 6) * (slot >= slot_ ? 2 : 1))
+                return slot;
+        return std::nullopt;
+    }
+
+    bool choosesThree() {
+        const int draw = random_.between(1, 1000);
+        if (runPlay_)
+            return called().SetPlayType == SetPlayType::Three;
+        return attack_[slot_].threesPerMille > draw || court_.CPUDecision == CpuIntent::Three;
+    }
+
+    std::optional<int> block() {
+        const int bonus = defence_.DefenceSet.Block;
+        const int factor = three_ ? 130 + bonus : 540 + 2 * bonus;
+        for (int slot = 0; slot < playersOnCourt; ++slot)
+            if (defence_[slot].blocks * factor > random_.between(1, 1000))
+                return slot;
+        return std::nullopt;
+    }
+
+    double threePointChance() const {
+        const double base = base_ + defence_.DefenceSet.OppThree + 25;
+        return shooter_.Statline.ThreePointPct * (base + shooter_.ThreePointHotCold);
+    }
+
+    double twoPointChance() const {
+        const double base = base_ + defence_.DefenceSet.OppTwo;
+        const double chance = shooter_.Statline.TwoPointPct *
+                              (1 - shooter_.OffensiveIntensity / 100.0) *
+                              (base + shooter_.TwoPointHotCold);
+        return match_.AllStarWeekend ? chance : std::min(chance, bestTwoPointChance);
+    }
+
+    Play stoppedBy(int fouler) {
+        play_.kind = PlayKind::FoulBeforeShot;
+        chargeDefender(court_, fouler, play_);
+        restartAfterFoul(match_, play_);
+        return play_;
+    }
+
+    /// A blocked shot is no field-goal attempt, but a blocked three counts among the threes.
+    Play blockedBy(const Entrant& blocker) {
+        play_.kind = three_ ? PlayKind::ThreeBlocked : PlayKind::TwoBlocked;
+        play_.defender = blocker->PlayerId;
+        ++blocker->Game.Blocks;
+        shooter_.Game.ThreePointAttempts += three_;
+        followAtOnce(match_, EngineStep::looseball);
+        return play_;
+    }
+
+    void countAttempt(auto moveStreak) {
+        ++shooter_.Game.FieldGoalAttempts;
+        shooter_.Game.ThreePointAttempts += three_;
+        if (three_)
+            moveStreak(threePointStreaks, shooter_.ThreePointStreak, shooter_.ThreePointHotCold);
+        else
+            moveStreak(twoPointStreaks, shooter_.TwoPointStreak, shooter_.TwoPointHotCold);
+    }
+
+    Play made() {
+        play_.kind = three_ ? PlayKind::ThreeMade : PlayKind::TwoMade;
+        countAttempt(countMake);
+        ++shooter_.Game.FieldGoalsMade;
+        shooter_.Game.ThreePointersMade += three_;
+        match_.score(attack_.side) += worth();
+        if (passer_) {
+            ++passer_->Game.Assists;
+            play_.passer = passer_->PlayerId;
+        }
+        if (fouled())
+            awardFreeThrows(match_, play_.player, 1);
+        else
+            SwapPossesion(match_);
+        return play_;
+    }
+
+    Play missed() {
+        play_.kind = three_ ? PlayKind::ThreeMissed : PlayKind::TwoMissed;
+        if (fouled()) {
+            awardFreeThrows(match_, play_.player, worth());
+        } else {
+            countAttempt(countMiss);
+            followAtOnce(match_, EngineStep::rebound);
+        }
+        return play_;
+    }
+
+    Court& court_;
+    Match& match_;
+    Random& random_;
+    const Squad& attack_;
+    const Squad& defence_;
+    const int slot_; ///< Of the shooter, and of the man who guards him.
+    PlayerRecord& shooter_;
+    const bool runPlay_;
+
+    Play play_;
+    double base_ = 0; ///< The shot's quality, 1000 for a plain one; his accuracy multiplies it.
+    PlayerRecord* passer_ = nullptr;
+    bool three_ = false;
+};
+
+} // namespace
+
+Play attemptShot(Court& court, int shooterSlot) {
+    return Shot(court, shooterSlot).attempt();
+}
+
+} // namespace zelvor::engine
