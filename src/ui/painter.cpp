@@ -1,0 +1,135 @@
+#include "ui/painter.h"
+
+#include "ui/picture_cache.h"
+#include "ui/text_cache.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelvor::ui {
+namespace {
+
+QRectF qt(Rect box) {
+    return {box.x, box.y, box.w, box.h};
+}
+
+QColor qt(Color color) {
+    QColor result = QColor::fromRgb(color.rgb);
+    result.setAlphaF(static_cast<float>(color.alpha));
+    return result;
+}
+
+QPolygonF qt(std::span<const Point> points) {
+    QPolygonF result;
+    for (const Point point : points)
+        result.append({point.x, point.y});
+    return result;
+}
+
+QPen roundPen(Color color, double width) {
+    return {qt(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+void fillWith(QPainter& device, Rect box, const QBrush& brush, double radius) {
+    if (box.empty())
+        return;
+    if (radius <= 0)
+        return device.fillRect(qt(box), brush);
+    radius = std::min({radius, box.w / 2, box.h / 2});
+    device.setPen(Qt::NoPen);
+    device.setBrush(brush);
+    device.drawRoundedRect(qt(box), radius, radius);
+}
+
+QSize pixelSize(const QPainter& device, Rect box) {
+    return device.deviceTransform().mapRect(qt(box)).size().toSize();
+}
+
+/// Puts the image in the middle of `box`, one of its pixels on each of the screen's.
+void blit(QPainter& device, const QImage& image, Rect box) {
+    const QTransform toPixels = device.deviceTransform();
+    const QPointF middle = toPixels.map(qt(box).center());
+    const QRectF pixels(std::round(middle.x() - image.width() / 2.0),
+                        std::round(middle.y() - image.height() / 2.0), image.width(),
+                        image.height());
+    device.drawImage(toPixels.inverted().mapRect(pixels), image);
+}
+
+} // namespace
+
+Painter::Caches::Caches()
+    : texts(std::make_unique<TextCache>()), pictures(std::make_unique<PictureCache>()) {}
+
+Painter::Caches::~Caches() = default;
+
+Painter::Painter(QPainter& device, Caches& caches) : device_(device), caches_(caches) {
+    device_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+}
+
+void Painter::fill(Rect box, Color color, double radius) {
+    if (color.alpha > 0)
+        fillWith(device_, box, qt(color), radius);
+}
+
+void Painter::gradient(Rect box, Color top, Color bottom, double radius) {
+    QLinearGradient fade(0, box.y, 0, box.bottom());
+    fade.setStops({{0, qt(top)}, {1, qt(bottom)}});
+    fillWith(device_, box, fade, radius);
+}
+
+void Painter::outline(Rect box, Color color, double radius, double width) {
+    device_.setPen(roundPen(color, width));
+    device_.setBrush(Qt::NoBrush);
+    device_.drawRoundedRect(qt(box), radius, radius);
+}
+
+void Painter::circle(Point centre, double radius, Color color) {
+    fill(Rect{centre.x, centre.y, 0, 0}.inset(-radius, -radius), color, radius);
+}
+
+void Painter::line(Point from, Point to, Color color, double width) {
+    const Point ends[] = {from, to};
+    polyline(ends, color, width);
+}
+
+void Painter::polyline(std::span<const Point> points, Color color, double width) {
+    device_.setPen(roundPen(color, width));
+    device_.drawPolyline(qt(points));
+}
+
+void Painter::polygon(std::span<const Point> points, Color color) {
+    device_.setPen(Qt::NoPen);
+    device_.setBrush(qt(color));
+    device_.drawPolygon(qt(points));
+}
+
+void Painter::text(const std::string& text, Rect box, const TextStyle& style) {
+    if (text.empty() || box.empty())
+        return;
+    device_.setPen(qt(style.color));
+    for (const QGlyphRun& run : caches_.texts->glyphs(text, box, style))
+        device_.drawGlyphRun({box.x, box.y}, run);
+}
+
+void Painter::svg(const std::string& asset, Rect box, std::optional<Color> tint) {
+    blit(device_, caches_.pictures->svg(asset, pixelSize(device_, box), tint), box);
+}
+
+void Painter::png(const Bytes& file, Rect box) {
+    blit(device_, caches_.pictures->png(file, pixelSize(device_, box)), box);
+}
+
+void Painter::within(Point origin, double alpha, const std::optional<Rect>& mask,
+                     const std::function<void()>& draw) {
+    device_.save();
+    if (mask)
+        device_.setClipRect(qt(*mask), Qt::IntersectClip);
+    device_.translate(origin.x, origin.y);
+    device_.setOpacity(device_.opacity() * alpha);
+    draw();
+    device_.restore();
+}
+
+} // namespace zelvor::ui

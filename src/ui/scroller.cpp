@@ -1,0 +1,150 @@
+#include "ui/scroller.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelvor::ui {
+namespace {
+
+constexpr double glideDecay = 1.1;
+constexpr double slowestGlide = 3;
+constexpr double roomForGlow = 4;
+
+} // namespace
+
+Scroller::Scroller(Stage& stage, Scheduler& scheduler, RowList& rows, ScrollFeel feel)
+    : rows_(rows), feel_(feel), strip_(stage),
+      dragTimer_(scheduler, feel.dragTick, Timer::Kind::Repeating, [this] { FncDragTimer(); }),
+      glideTimer_(scheduler, feel.glideTick, Timer::Kind::Repeating, [this] { FncGlideTimer(); }) {}
+
+void Scroller::layStrip(const ScrollBand& band) {
+    removeStrip();
+    band_ = band;
+    for (const auto& row : rows_)
+        row->setMask(view());
+    if (!rows_.empty() && feel_.wholeRowsOnly)
+        layRowsFrom(rows_[0].box().y);
+
+    auto& strip = strip_.put<Plate>("DragListen", band.strip, theme::none);
+    strip.onTouchBegin([this](Point at) { FncDragListen(at); });
+    strip.onTouchMove([this](Point at) { finger_ = at; });
+    strip.onTouchEnd([this](Point at) { FncDragListenEnd(at); });
+}
+
+void Scroller::removeStrip() {
+    strip_.remove();
+    dragTimer_.stop();
+    glideTimer_.stop();
+}
+
+void Scroller::jumpTo(int first) {
+    halt();
+    layRowsFrom(band_.MinY - first * band_.Spaceing);
+}
+
+void Scroller::reveal(int index) {
+    if (index < 0 || index >= rows_.size() || !scrollable())
+        return;
+    const double y = std::clamp(rows_[index].box().y, band_.MinY, band_.MaxY);
+    layRowsFrom(y - index * band_.Spaceing);
+}
+
+void Scroller::halt() {
+    step_ = 0;
+    DragVar = 0;
+}
+
+void Scroller::FncDragListen(Point at) {
+    halt();
+    glideTimer_.stop();
+    dragTimer_.stop();
+    if (feel_.highlights)
+        rows_.highlight(-1);
+    touchedAt_ = finger_ = at;
+    touchedRow_ = rowAt(at);
+    fingerAtLastTick_ = at.y;
+    dragTimer_.start();
+}
+
+void Scroller::FncDragTimer() {
+    if (!strip_.shown())
+        return dragTimer_.stop();
+    step_ = std::clamp(finger_.y - fingerAtLastTick_, -feel_.maxStep, feel_.maxStep);
+    fingerAtLastTick_ = finger_.y;
+    if (step_ != 0)
+        ++DragVar;
+    if (scrollable())
+        MoveMCDrag();
+    else
+        halt();
+}
+
+void Scroller::FncDragListenEnd(Point at) {
+    dragTimer_.stop();
+    // The list may have snapped into its band under a finger that never moved.
+    const auto row = at == touchedAt_ ? touchedRow_ : rowAt(at);
+    const bool isTap = DragVar <= 1 && step_ == 0 && row && *row < rows_.size();
+    if (!isTap)
+        return glideTimer_.start();
+    if (feel_.highlights)
+        rows_.highlight(*row);
+    if (tapped_)
+        tapped_(*row);
+}
+
+void Scroller::FncGlideTimer() {
+    if (std::abs(step_) < slowestGlide || !strip_.shown() || !scrollable()) {
+        halt();
+        return glideTimer_.stop();
+    }
+    step_ /= glideDecay;
+    MoveMCDrag();
+}
+
+void Scroller::MoveMCDrag() {
+    const double top = rows_[0].box().y + step_;
+    const double topAtBottom = band_.MaxY - (rows_.size() - 1) * band_.Spaceing;
+    if (topAtBottom <= top && top <= band_.MinY)
+        return layRowsFrom(top);
+
+    layRowsFrom(top < topAtBottom ? topAtBottom : band_.MinY);
+    if (feel_.edgeEndsGlide)
+        glideTimer_.stop();
+    if (feel_.edgeEndsDrag)
+        dragTimer_.stop();
+    else
+        DragVar = 0;
+}
+
+bool Scroller::scrollable() const {
+    const double from = feel_.wholeRowsOnly ? band_.MinY : 0;
+    return from + rows_.size() * band_.Spaceing > band_.MaxY;
+}
+
+void Scroller::layRowsFrom(double top) {
+    for (int index = 0; const auto& row : rows_) {
+        const double y = top + index++ * band_.Spaceing;
+        row->moveTo({row->box().x, y});
+        if (feel_.wholeRowsOnly)
+            row->show(band_.MinY <= y && y <= band_.MaxY);
+    }
+}
+
+Rect Scroller::view() const {
+    const double top = band_.MinY - roomForGlow;
+    return {0, top, canvas.w, band_.viewBottom - top};
+}
+
+std::optional<int> Scroller::rowAt(Point at) const {
+    if (!view().contains(at))
+        return std::nullopt;
+    for (int index = 0; index < rows_.size(); ++index) {
+        const Rect box = rows_[index].box();
+        const bool across = !feel_.tapNeedsRowWidth || (box.x < at.x && at.x < box.right());
+        if (rows_[index].visible() && across && box.y < at.y && at.y < box.bottom())
+            return index;
+    }
+    return std::nullopt;
+}
+
+} // namespace zelvor::ui

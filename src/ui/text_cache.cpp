@@ -1,0 +1,105 @@
+#include "ui/text_cache.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace zelvor::ui {
+namespace {
+
+constexpr std::size_t capacity = 4000;
+constexpr double lineSpacing = 1.35;
+constexpr double baselineBelowMiddle = 0.37; // of the type size: centres Chinese and digits alike
+
+/// Text shrinks to two thirds of its size, but stays legible.
+int smallestSize(int size) {
+    return std::min(size, std::max(10, size * 2 / 3));
+}
+
+/// Breaks the text into lines and says whether they fit.
+bool breakLines(QTextLayout& layout, Rect box, int size) {
+    bool fits = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.w);
+        fits = fits && line.naturalTextWidth() <= box.w + 0.5;
+    }
+    layout.endLayout();
+    return fits && (layout.lineCount() == 1 || layout.lineCount() * size * lineSpacing <= box.h);
+}
+
+/// The lines are too many or too long even at the smallest size: cuts the text until they fit.
+void elide(QTextLayout& layout, Rect box, int size) {
+    const QString text = layout.text();
+    const int lines = layout.textOption().wrapMode() == QTextOption::NoWrap
+                          ? 1
+                          : std::max(1, static_cast<int>(box.h / (size * lineSpacing)));
+    const QFontMetricsF metrics(layout.font());
+    for (double room = box.w * lines; room > 0; room -= size) {
+        layout.setText(metrics.elidedText(text, Qt::ElideRight, room));
+        if (breakLines(layout, box, size))
+            return;
+    }
+}
+
+void placeLines(const QTextLayout& layout, Rect box, int size, Align align) {
+    const double pitch = size * lineSpacing;
+    const double firstMiddle = (box.h - pitch * (layout.lineCount() - 1)) / 2;
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        QTextLine line = layout.lineAt(index);
+        const double spare = box.w - line.naturalTextWidth();
+        const double x = align == Align::Left ? 0 : align == Align::Centre ? spare / 2 : spare;
+        const double baseline = firstMiddle + index * pitch + size * baselineBelowMiddle;
+        line.setPosition({x, baseline - line.ascent()});
+    }
+}
+
+QList<QGlyphRun> shape(const std::string& text, Rect box, const TextStyle& style) {
+    QTextLayout layout(QString::fromStdString(text).replace(u'\n', QChar::LineSeparator));
+    QTextOption option;
+    option.setWrapMode(style.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                   : QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+
+    int size = style.size;
+    for (;; --size) {
+        layout.setFont(gameFont(size, style.isBold));
+        if (breakLines(layout, box, size))
+            break;
+        if (size == smallestSize(style.size)) {
+            elide(layout, box, size);
+            break;
+        }
+    }
+    placeLines(layout, box, size, style.align);
+    return layout.glyphRuns();
+}
+
+} // namespace
+
+QFont gameFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting); // so that a layout holds at every scale
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+const QList<QGlyphRun>& TextCache::glyphs(const std::string& text, Rect box,
+                                          const TextStyle& style) {
+    if (shaped_.size() >= capacity)
+        shaped_.clear();
+    const auto [entry, isNew] =
+        shaped_.try_emplace(fmt::format("{} {} {} {:d}{:d}{} {}", box.w, box.h, style.size,
+                                        style.isBold, style.wraps, fmt::underlying(style.align), text));
+    if (isNew)
+        entry->second = shape(text, box, style);
+    return entry->second;
+}
+
+} // namespace zelvor::ui
