@@ -104,10 +104,12 @@ void Scroller::FncGlideTimer() {
 void Scroller::MoveMCDrag() {
     const double top = rows_[0].box().y + step_;
     const double topAtBottom = band_.MaxY - (rows_.size() - 1) * band_.Spaceing;
-    if (topAtBottom <= top && top <= band_.MinY)
+    const bool pastBottom = top < topAtBottom && (!feel_.edgeEndsDrag || step_ < 0);
+    const bool pastTop = top > band_.MinY && (!feel_.edgeEndsDrag || step_ >= 0);
+    if (!pastBottom && !pastTop)
         return layRowsFrom(top);
 
-    layRowsFrom(top < topAtBottom ? topAtBottom : band_.MinY);
+    layRowsFrom(pastBottom ? topAtBottom : band_.MinY);
     if (feel_.edgeEndsGlide)
         glideTimer_.stop();
     if (feel_.edgeEndsDrag)

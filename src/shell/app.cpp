@@ -1,0 +1,21 @@
+#include "shell/app.h"
+
+#include "shell/launch.h"
+#include "shell/message_box.h"
+#include "shell/routes.h"
+
+namespace zelvor {
+
+App::App(const std::filesystem::path& dataFolder, Random source)
+    : random(source), Quarnet(dataFolder) {
+    launch = std::make_unique<Launch>(*this);
+
+    screen.mainScroller.onTap([this](int row) { updateSelection(*this, row); });
+    const StartUpReport report = saves.startUp(random);
+    MainMenu(*this);
+    reportStartUp(*this, report);
+}
+
+App::~App() = default;
+
+} // namespace zelvor

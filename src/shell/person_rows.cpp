@@ -1,0 +1,113 @@
+#include "shell/person_rows.h"
+
+#include "data/numbers.h"
+#include "league/person_text.h"
+#include "shell/app.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace zelvor {
+namespace {
+
+constexpr double firstHistoryRowY = 150;
+
+/// The morale from which each face is shown, best first.
+constexpr int moodBands[] = {95, 90, 85, 80, 70, 60, 50, 40, 30, 20, 10};
+
+std::string termsText(int years, double salary) {
+    return fmt::format("{} 年, {}", years, millions(salary, 2));
+}
+
+std::string contractText(const League& league, const PlayerRecord& player) {
+    if (player.ContractYears >= 1)
+        return termsText(player.ContractYears, player.Salary);
+    if (player.TeamId == noTeam && player.OfferTeam > noTeam)
+        return league.team(player.OfferTeam).CityName + " " +
+               termsText(player.OfferYears, player.OfferSalary);
+    return "合同到期";
+}
+
+bool entersHallOfFame(const PlayerRecord& player) {
+    return player.TeamId < noTeam && player.has(Trait::FutureHallOfFamer);
+}
+
+RosterPlayerDisp& addRow(App& app, const PlayerRecord& player, double top) {
+    auto& row = app.screen.ArrayDisp1.add<RosterPlayerDisp>(app.screen.ArrayDisp1.size(), top);
+    row.showPlayer(player);
+    row.Rookie.set(app.league.isRookie(player) ? "R" : "");
+    return row;
+}
+
+} // namespace
+
+void showMood(ui::Picture& face, double morale, bool injured) {
+    const int* band = std::ranges::find_if(moodBands, [&](int from) { return morale >= from; });
+    face.setAsset(injured ? "faces/injured.svg"
+                          : fmt::format("faces/morale-{}.svg", band == std::end(moodBands) ? 0 : *band));
+}
+
+RosterPlayerDisp::RosterPlayerDisp(int index, double top)
+    : Row("RosterPlayerDisp", {10, top + rowPitch * index, 650, 54}) {
+    setBackground(theme::panel);
+    Position.setPlate(theme::raised);
+}
+
+void RosterPlayerDisp::showPlayer(const PlayerRecord& player) {
+    Ident = player.PlayerId;
+    Position.set(textOf(player.Position));
+    Name.set(shortName(player));
+    PlusSign.set(player.NewTraitCount == 1 ? "+" : "");
+    Age.set(player.Vitals.Age);
+    showMood(Smiley, player.Morale, player.InjuryGames > 0);
+    Value.setLength(player.Overall * 2);
+}
+
+void RosterPlayerDisp::markStarter() {
+    Position.setColor(theme::accent);
+    Position.setPlate(theme::accentPlate);
+}
+
+void addRowCaptions(App& app, double top, std::string_view who) {
+    auto& captions = app.screen.stage.add<ui::Symbol>("", ui::Rect{10, top - 30, 650, 20});
+    captions.label("位置", {10, 0, 44, 20}, theme::caption.centred());
+    captions.label(who, {66, 0, 122, 20});
+    captions.label("年龄", {208, 0, 40, 20}, theme::caption.centred());
+    captions.label("士气", {245, 0, 40, 20}, theme::caption.centred());
+    captions.label("总评", {292, 0, 200, 20});
+    captions.label("合同", {500, 0, 140, 20}, theme::caption.right());
+}
+
+RosterPlayerDisp& DisplayPlayer(App& app, PlayerId id) {
+    const PlayerRecord& player = app.league.player(id);
+    auto& row = addRow(app, player, firstRowY);
+    if (player.OptionStatus != OptionStatus::None)
+        row.Contract.set(textOf(player.OptionStatus));
+    else if (entersHallOfFame(player))
+        row.Contract.set("进入名人堂", theme::gold);
+    else if (player.TeamId == retiredToStaff)
+        row.Contract.set("加入工作人员");
+    else if (player.TeamId == justRetired)
+        row.Contract.set("退役球员");
+    else
+        row.Contract.set(contractText(app.league, player));
+    return row;
+}
+
+RosterPlayerDisp& DisplayPlayerHistory(App& app, PlayerId id) {
+    const PlayerRecord& player = app.league.player(id);
+    auto& row = addRow(app, player, firstHistoryRowY);
+    const std::string year = fixed(player.RetiredYear, 0);
+    if (entersHallOfFame(player))
+        row.Contract.set("进入名人堂", theme::gold);
+    else if (player.TeamId == retiredToStaff)
+        row.Contract.set("加入工作人员 " + year);
+    else if (player.TeamId < noTeam)
+        row.Contract.set("退役球员 " + year);
+    else
+        row.Contract.set(contractText(app.league, player));
+    return row;
+}
+
+} // namespace zelvor

@@ -1,0 +1,41 @@
+// The row that stands for a player or a coach in a list, and the captions above such rows.
+#pragma once
+
+#include "league/ids.h"
+#include "ui/symbol.h"
+
+namespace zelvor {
+
+struct App;
+struct PlayerRecord;
+
+inline constexpr double firstRowY = 110, rowPitch = 60;
+
+/// Shows the face for a morale of 0..100, or that of the injured.
+void showMood(ui::Picture& face, double morale, bool injured = false);
+
+struct RosterPlayerDisp : ui::Row {
+    explicit RosterPlayerDisp(int index, double top = firstRowY);
+
+    /// Everything but the contract and the rookie's mark.
+    void showPlayer(const PlayerRecord& player);
+    void markStarter();
+
+    ui::Text& Position = text("Position", {10, 12, 44, 30}, theme::body.sized(15).bold().centred().in(theme::dim));
+    ui::Text& Name = text("Name", {66, 0, 122, 54}, theme::strong);
+    ui::Text& PlusSign = text("PlusSign", {188, 0, 12, 54}, theme::strong.in(theme::good).centred());
+    ui::Text& Rookie = text("Rookie", {200, 0, 12, 54}, theme::caption.bold().in(theme::data).centred());
+    ui::Text& Age = text("Age", {212, 0, 32, 54}, theme::body.in(theme::dim).centred());
+    ui::Picture& Smiley = picture("Smiley", {252, 14, 26, 26});
+    ui::Bar& Value = bar("Value", {292, 23, 200, 8}, theme::accent);
+    ui::Text& Contract = text("Contract", {500, 4, 140, 46}, theme::body.right().wrapped());
+};
+
+/// The captions over a list of such rows whose first stands at `top`.
+void addRowCaptions(App& app, double top = firstRowY, std::string_view who = "球员");
+
+/// Each adds the next row of the main list.
+RosterPlayerDisp& DisplayPlayer(App& app, PlayerId id);
+RosterPlayerDisp& DisplayPlayerHistory(App& app, PlayerId id);
+
+} // namespace zelvor

@@ -1,0 +1,63 @@
+// Entries whose screens do not exist yet. A real definition takes the place of its line here.
+#include "shell/routes.h"
+
+namespace zelvor {
+// clang-format off
+
+// match
+[[gnu::weak]] void ViewSchedule(App&) {}
+[[gnu::weak]] void FncQuickSimulate(App&) {}
+[[gnu::weak]] void Game(App&) {}
+[[gnu::weak]] void ShowGamePlan(App&) {}
+[[gnu::weak]] void SwapThisPlayerSubs(App&) {}
+
+// development
+[[gnu::weak]] void ShowPlayerProfile(App&) {}
+
+// personnel
+[[gnu::weak]] void FncMMBtn2(App&) {}
+[[gnu::weak]] void ViewCoaches(App&) {}
+[[gnu::weak]] void ViewUnemployedList(App&) {}
+[[gnu::weak]] void ShowCoachProfile(App&) {}
+[[gnu::weak]] void FncFASortBtn1(App&) {}
+[[gnu::weak]] void ViewFreeAgentList(App&) {}
+[[gnu::weak]] void FncFASortBtn2(App&) {}
+[[gnu::weak]] void FncOffSeasonTrades(App&) {}
+[[gnu::weak]] void CheckCPUTrade(App&) {}
+
+// draft
+[[gnu::weak]] void FncFASortBtn3(App&) {}
+[[gnu::weak]] void FncFASortBtn4(App&) {}
+[[gnu::weak]] void UpdateViewingRookiesInSeason(App&) {}
+[[gnu::weak]] void DraftScoutingDispRookies(App&) {}
+[[gnu::weak]] void RookieDraft(App&) {}
+[[gnu::weak]] void UpdateDraftListofplayers(App&) {}
+[[gnu::weak]] void ShowRookiesProfile(App&) {}
+[[gnu::weak]] void chooseScoutCountry(App&, int) {}
+[[gnu::weak]] void UpdateSideBarPresentationProspects(App&, int) {}
+
+// season: playoffs and the off-season
+[[gnu::weak]] void EOYAwards(App&) {}
+[[gnu::weak]] void FncPlayoffTree(App&) {}
+[[gnu::weak]] void EndSeasonResetStats(App&) {}
+[[gnu::weak]] void StartPreSeason(App&) {}
+[[gnu::weak]] void OffSeasonHeader(App&) {}
+[[gnu::weak]] void LoadPreseasonMenu(App&) {}
+[[gnu::weak]] void RetiredPlayers(App&) {}
+[[gnu::weak]] void ExpiredPlayers(App&) {}
+[[gnu::weak]] void StaffSigning(App&) {}
+[[gnu::weak]] void DraftScouting(App&) {}
+[[gnu::weak]] void FreeAgency(App&) {}
+
+// season: statistics and the club
+[[gnu::weak]] void ViewStatistics(App&) {}
+[[gnu::weak]] void ViewFinancials(App&) {}
+[[gnu::weak]] void ViewTeam(App&) {}
+
+// editor
+[[gnu::weak]] void CustomizeGame(App&) {}
+[[gnu::weak]] void ShowPlayerProfileCustomize(App&) {}
+[[gnu::weak]] void ShowRookiesProfileCustomize(App&) {}
+
+// clang-format on
+} // namespace zelvor
