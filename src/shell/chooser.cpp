@@ -28,7 +28,8 @@ struct CitySelection : ui::Symbol {
 
     ui::Picture& map = picture("", area(), "maps/north-america.svg");
     ui::Drawing& Target = add<ui::Drawing>("Target", ui::Rect{}, paintMarker);
-    ui::Button& Accept = button("Accept", {730, 570, 216, 56}, "开始游戏", theme::accentButton.sized(20));
+    ui::Button& Accept =
+        button("Accept", {730, 570, 216, 56}, "开始游戏", theme::accentButton.sized(20));
 };
 
 struct TeamSelection : ui::Row {
@@ -51,7 +52,8 @@ struct CitySelectionDisplay : ui::Symbol {
     ui::Text& City = text("City", {22, 44, 240, 46}, theme::title.sized(23));
     ui::Symbol& Display = group("Display", {276, 16, 230, 74});
     ui::Text& clubCaption = Display.label("球队", {0, 0, 230, 24}, theme::caption.sized(15));
-    ui::Text& TeamNameDisp = Display.text("TeamNameDisp", {0, 28, 230, 46}, theme::headline.sized(32).in(theme::accent));
+    ui::Text& TeamNameDisp =
+        Display.text("TeamNameDisp", {0, 28, 230, 46}, theme::headline.sized(32).in(theme::accent));
     ui::Symbol& Custom = group("Custom", Display.box());
     ui::Text& nameCaption = Custom.label("球队名称", {0, 0, 230, 24}, theme::caption.sized(15));
     ui::TextInput& CustomName = Custom.input("CustomName", {0, 28, 230, 46}, theme::strong);

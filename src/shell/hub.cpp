@@ -1,4 +1,5 @@
 // The season hub and its home screen, the user's roster.
+#include "season/hype.h"
 #include "shell/app.h"
 #include "shell/hub_frame.h"
 #include "shell/message_box.h"
@@ -18,6 +19,7 @@ void MainGame(App& app) {
         league.vars.SeasonPhase = SeasonPhase::RegularSeason;
         saveData(app);
     }
+    UpdateHype(league);
     if (league.playoffsStarted == PlayoffStage::EndOfYear)
         return EndSeasonResetStats(app);
 

@@ -21,7 +21,8 @@ struct HeaderDisplay : ui::Symbol {
     ui::Text& Loss = figure("Loss", {438, 10, 50, 52}, "负");
     ui::Text& WinLoss = figure("WinLoss", {496, 10, 84, 52}, "胜率");
     ui::Text& Attendance = figure("Attendance", {588, 10, 94, 52}, "场均观众");
-    ui::Button& SaveBtn = add<ui::Button>("SaveBtn", ui::Rect{716, 12, 112, 48}, "存储", theme::button, "SaveTxt");
+    ui::Button& SaveBtn =
+        add<ui::Button>("SaveBtn", ui::Rect{716, 12, 112, 48}, "存储", theme::button, "SaveTxt");
     ui::Text& SaveTxt = SaveBtn.caption();
     ui::Button& MainMenu = button("MainMenu", {838, 12, 112, 48}, "主菜单");
 };
@@ -35,7 +36,8 @@ ui::Symbol& putBackground(App& app, std::string name) {
 void SaveBtn(App& app, HeaderDisplay& header) {
     const bool saved = saveData(app);
     // The green is too dark for the button's own colour.
-    header.SaveBtn.setStyle(saved ? ui::ButtonStyle{{0xDDF7E6}, theme::white, savedGreen} : theme::button);
+    header.SaveBtn.setStyle(saved ? ui::ButtonStyle{{0xDDF7E6}, theme::white, savedGreen}
+                                  : theme::button);
     header.SaveTxt.set(saved ? "存档完毕" : "存储");
 }
 
@@ -53,7 +55,8 @@ void FncScheBtn2(App& app) {
 
 void FncMMBtn3(App& app) {
     if (std::ssize(app.league.userRoster()) < minPlayersToPlay)
-        return AddAlertPage(app, "必须有更多球员", "你没有足够的球员.，你至少需要9名球员来定制名单");
+        return AddAlertPage(app, "必须有更多球员",
+                            "你没有足够的球员.，你至少需要9名球员来定制名单");
     ShowGamePlan(app);
 }
 
@@ -90,7 +93,8 @@ BottomMenu::BottomMenu(App& app, std::string name, std::span<const MenuEntry> en
     setBackground(theme::panel, 0);
     const int count = static_cast<int>(entries.size());
     for (int index = 0; const MenuEntry& entry : entries)
-        button(entry.name, area().inset(10, 10).column(index++, count, 6), entry.caption, entry.style)
+        button(entry.name, area().inset(10, 10).column(index++, count, 6), entry.caption,
+               entry.style)
             .withIcon(entry.icon)
             .onPress([&app, pressed = entry.pressed] { pressed(app); });
 }

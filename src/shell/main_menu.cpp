@@ -47,7 +47,8 @@ struct DifficultyBox : ui::Button {
         icon("", {295, 12, 20, 20}, "right", theme::dim);
     }
 
-    ui::Text& Difficulty = figure("Difficulty", {10, 46, 104, 54}, "级别", theme::figure.in(theme::accent));
+    ui::Text& Difficulty =
+        figure("Difficulty", {10, 46, 104, 54}, "级别", theme::figure.in(theme::accent));
     ui::Text& CapDifficulty = figure("CapDifficulty", {118, 46, 86, 54}, "工资帽");
     ui::Text& FundsDifficulty = figure("FundsDifficulty", {208, 46, 112, 54}, "资金");
 };
@@ -104,7 +105,8 @@ MainMenuImg::MainMenuImg(App& app) : Symbol("MainMenuImg"), app_(app) {
 
     for (int index = 0; const ChoiceLook& look : choices) {
         auto& made = button(look.button, {724, 154 + 74 * index++, 206, 62}, look.header,
-                            theme::button.sized(20)).withIcon(look.icon);
+                            theme::button.sized(20))
+                         .withIcon(look.icon);
         made.onPress([this, &look] { choose(look); });
         choiceButtons_.push_back(&made);
     }
@@ -144,7 +146,8 @@ void MainMenuImg::choose(const ChoiceLook& look) {
     hideBoxes();
     MMInfo.Header.set(look.header);
     MMInfo.Info.set(look.info);
-    MMInfo.Btn0.setStyle(choice_ == Choice::FactoryReset ? theme::dangerButton : theme::accentButton);
+    MMInfo.Btn0.setStyle(choice_ == Choice::FactoryReset ? theme::dangerButton
+                                                         : theme::accentButton);
     MMInfo.show();
 }
 

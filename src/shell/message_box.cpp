@@ -20,7 +20,8 @@ struct AlertPage : ui::Dialog {
     }
 
     ui::Text& Title = sheet.text("Title", {24, 22, 472, 42}, theme::title.centred());
-    ui::Text& Alert = sheet.text("Alert", {32, 86, 456, 120}, theme::body.sized(18).centred().wrapped());
+    ui::Text& Alert =
+        sheet.text("Alert", {32, 86, 456, 120}, theme::body.sized(18).centred().wrapped());
     ui::Button& Done = sheet.button("Done", {160, 218, 200, 52}, "确定", theme::accentButton);
 };
 
@@ -89,7 +90,8 @@ void AddAlertList(App& app) {
         auto& line = app.screen.ArrayDisp2.add<TextLineMC>(index);
         line.Headline.set(item.Headline);
         if (item.ActingTeamId == app.league.vars.UserTeamId)
-            line.Headline.setColor(item.PlayerTeamId == item.ActingTeamId ? signedByUser : lostByUser);
+            line.Headline.setColor(item.PlayerTeamId == item.ActingTeamId ? signedByUser
+                                                                          : lostByUser);
     }
 }
 

@@ -44,8 +44,9 @@ RosterPlayerDisp& addRow(App& app, const PlayerRecord& player, double top) {
 
 void showMood(ui::Picture& face, double morale, bool injured) {
     const int* band = std::ranges::find_if(moodBands, [&](int from) { return morale >= from; });
-    face.setAsset(injured ? "faces/injured.svg"
-                          : fmt::format("faces/morale-{}.svg", band == std::end(moodBands) ? 0 : *band));
+    face.setAsset(
+        injured ? "faces/injured.svg"
+                : fmt::format("faces/morale-{}.svg", band == std::end(moodBands) ? 0 : *band));
 }
 
 RosterPlayerDisp::RosterPlayerDisp(int index, double top)

@@ -21,10 +21,13 @@ struct RosterPlayerDisp : ui::Row {
     void showPlayer(const PlayerRecord& player);
     void markStarter();
 
-    ui::Text& Position = text("Position", {10, 12, 44, 30}, theme::body.sized(15).bold().centred().in(theme::dim));
+    ui::Text& Position =
+        text("Position", {10, 12, 44, 30}, theme::body.sized(15).bold().centred().in(theme::dim));
     ui::Text& Name = text("Name", {66, 0, 122, 54}, theme::strong);
-    ui::Text& PlusSign = text("PlusSign", {188, 0, 12, 54}, theme::strong.in(theme::good).centred());
-    ui::Text& Rookie = text("Rookie", {200, 0, 12, 54}, theme::caption.bold().in(theme::data).centred());
+    ui::Text& PlusSign =
+        text("PlusSign", {188, 0, 12, 54}, theme::strong.in(theme::good).centred());
+    ui::Text& Rookie =
+        text("Rookie", {200, 0, 12, 54}, theme::caption.bold().in(theme::data).centred());
     ui::Text& Age = text("Age", {212, 0, 32, 54}, theme::body.in(theme::dim).centred());
     ui::Picture& Smiley = picture("Smiley", {252, 14, 26, 26});
     ui::Bar& Value = bar("Value", {292, 23, 200, 8}, theme::accent);

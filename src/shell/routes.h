@@ -9,7 +9,7 @@ struct App;
 void MainMenu(App& app);
 void MainGame(App& app); ///< Every road of the season ends here, at the hub.
 void ViewCurrentRosters(App& app);
-void RefreshPlayerDisplay(App& app); ///< Back to the list that a closing panel came from.
+void RefreshPlayerDisplay(App& app);     ///< Back to the list that a closing panel came from.
 void updateSelection(App& app, int row); ///< A tap on a row of the main list.
 
 // match

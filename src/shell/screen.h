@@ -52,9 +52,12 @@ namespace bands {
 inline constexpr double menuTop = 549;
 
 inline constexpr ui::ScrollBand DisplayPlayerDragListen{{10, 60, 650, 480}, 105, 470, 60, menuTop};
-inline constexpr ui::ScrollBand DisplayPlayerDragListenPlayerHistory{{10, 140, 650, 480}, 155, 520, 60};
-inline constexpr ui::ScrollBand DisplayPlayerDragListenFA{{10, 105, 650, 425}, 105, 470, 60, menuTop};
-inline constexpr ui::ScrollBand DisplayPlayerDragListenScout{{10, 60, 650, 480}, 90, 470, 60, menuTop};
+inline constexpr ui::ScrollBand DisplayPlayerDragListenPlayerHistory{
+    {10, 140, 650, 480}, 155, 520, 60};
+inline constexpr ui::ScrollBand DisplayPlayerDragListenFA{
+    {10, 105, 650, 425}, 105, 470, 60, menuTop};
+inline constexpr ui::ScrollBand DisplayPlayerDragListenScout{
+    {10, 60, 650, 480}, 90, 470, 60, menuTop};
 inline constexpr ui::ScrollBand DisplayPlayerDragListenDraft{{10, 60, 650, 600}, 90, 570, 60};
 inline constexpr ui::ScrollBand DisplayStaffDragListen{{10, 100, 700, 280}, 90, 470, 60, menuTop};
 inline constexpr ui::ScrollBand DisplayCareerStatsDragListen{{0, 340, 960, 230}, 350, 540, 30};

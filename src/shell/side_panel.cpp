@@ -65,12 +65,14 @@ PanelContent scoutedContent(const PlayerRecord& amateur) {
     const auto stat = [&](double value, int decimals) {
         return fixed(ifKnown(Scouted::Stats, value), decimals);
     };
-    PanelContent content{.figures = {{{"投篮%", stat(line.TwoPointPct, 3)},
-                                      {"得分", stat(amateur.AmateurPoints, 1)},
-                                      {"篮板", stat(line.OffensiveRebounds + line.DefensiveRebounds, 1)},
-                                      {"助攻", stat(line.Assists, 1)}}}};
+    PanelContent content{
+        .figures = {{{"投篮%", stat(line.TwoPointPct, 3)},
+                     {"得分", stat(amateur.AmateurPoints, 1)},
+                     {"篮板", stat(line.OffensiveRebounds + line.DefensiveRebounds, 1)},
+                     {"助攻", stat(line.Assists, 1)}}}};
     for (int index = 0; const PlayerBar& bar : playerBars)
-        content.bars[index++] = {bar.label, ifKnown(bar.knownBy, displayRating(amateur, bar.rating))};
+        content.bars[index++] = {bar.label,
+                                 ifKnown(bar.knownBy, displayRating(amateur, bar.rating))};
     return content;
 }
 
@@ -87,21 +89,31 @@ PanelContent coachContent(const CoachRecord& coach) {
     const BarContent overall{"总评", coach.Overall}, morale{"士气", coach.Morale};
     switch (coach.StaffRole) {
     case StaffRole::AssistantCoach:
-        return {{{overall, morale, {"投球发展", skills[ShootingDevelopment]},
+        return {{{overall,
+                  morale,
+                  {"投球发展", skills[ShootingDevelopment]},
                   {"运动球发展", skills[BallHandlingDevelopment]},
                   {"篮板发展", skills[ReboundingDevelopment]},
                   {"发展防守", skills[DefenceDevelopment]},
                   {"健身发展", skills[FitnessDevelopment]}}},
                 careerFigures(coach.Assistant)};
     case StaffRole::Scout:
-        return {{{overall, morale, {"Personality", coach.Personality},
-                  {"发现人才", skills[TalentFinding]}, {"挖掘潜力", skills[PotentialFinding]},
-                  {"说服力", skills[Persuasion]}, {"奉献", skills[Dedication]}}},
+        return {{{overall,
+                  morale,
+                  {"Personality", coach.Personality},
+                  {"发现人才", skills[TalentFinding]},
+                  {"挖掘潜力", skills[PotentialFinding]},
+                  {"说服力", skills[Persuasion]},
+                  {"奉献", skills[Dedication]}}},
                 {{{"Exp", std::to_string(coach.ScoutGames)}}}};
     default:
-        return {{{overall, morale, {"威望", coach.Prestige},
-                  {"投篮选择", skills[ShotSelectionCoaching]}, {"转移球", skills[BallMovementCoaching]},
-                  {"篮板", skills[ReboundingCoaching]}, {"防守", skills[DefenceCoaching]}}},
+        return {{{overall,
+                  morale,
+                  {"威望", coach.Prestige},
+                  {"投篮选择", skills[ShotSelectionCoaching]},
+                  {"转移球", skills[BallMovementCoaching]},
+                  {"篮板", skills[ReboundingCoaching]},
+                  {"防守", skills[DefenceCoaching]}}},
                 careerFigures(coach.HeadCoach)};
     }
 }
@@ -177,7 +189,9 @@ PlayerBioSideScreen::PlayerBioSideScreen() : Symbol("PlayerBioSideScreen", {670,
     for (int index = 0; index < std::ssize(bars); ++index) {
         auto& made = Presentation1.add<ui::LabelledBar>(
             ui::Rect{10, 10 + 28 * index, 262, 28},
-            ui::LabelledBar::Names{fmt::format("Rating{}", index + 1), fmt::format("Bar{}", index + 1)}, "--", 62);
+            ui::LabelledBar::Names{fmt::format("Rating{}", index + 1),
+                                   fmt::format("Bar{}", index + 1)},
+            "--", 62);
         bars[index] = &made;
     }
     Presentation1.rule({14, 214}, 252);
@@ -185,7 +199,8 @@ PlayerBioSideScreen::PlayerBioSideScreen() : Symbol("PlayerBioSideScreen", {670,
         const ui::Rect cell = ui::Rect{10, 220, 260, 30}.column(index, 4);
         figures[index] = {
             &Presentation1.text(fmt::format("Stat{}", index + 1), cell, theme::figure.sized(20)),
-            &Presentation1.text(fmt::format("Desc{}", index + 1), {cell.x, 248, cell.w, 20}, theme::caption.centred())};
+            &Presentation1.text(fmt::format("Desc{}", index + 1), {cell.x, 248, cell.w, 20},
+                                theme::caption.centred())};
     }
     Presentation1.rule({14, 274}, 252);
 }
@@ -204,7 +219,8 @@ void UpdateSideBarPresentation(App& app, std::optional<int> id) {
     const bool isCoach = app.selection.CoachOrplayer == PersonKind::Coach;
     PanelContent content;
     if (id.value_or(-1) >= 0)
-        content = isCoach ? coachContent(app.league.coach(*id)) : playerContent(app.league.player(*id));
+        content =
+            isCoach ? coachContent(app.league.coach(*id)) : playerContent(app.league.player(*id));
     if (isCoach)
         content.button = "教练资料";
     paintPanel(app, content);

@@ -44,8 +44,9 @@ void FncSlotLoad(App& app, int slot) {
     case LoadResult::Loaded:
         return MainGame(app);
     case LoadResult::Damaged:
-        return AddAlertPage(app, "存档已损坏",
-                            fmt::format("存档 {} 无法读取。它没有被改动，其他存档不受影响。", slot));
+        return AddAlertPage(
+            app, "存档已损坏",
+            fmt::format("存档 {} 无法读取。它没有被改动，其他存档不受影响。", slot));
     case LoadResult::Empty:
         break;
     }

@@ -28,9 +28,8 @@ void TabBar::onSelect(const std::function<void(int)>& handler) {
 }
 
 Stepper::Stepper(Rect box, Names names, Look look, std::string_view caption)
-    : Symbol("", box),
-      less(button(std::move(names.less), {0, 0, box.h, box.h})
-               .withIcon(look == Look::Arrows ? "left" : "minus")),
+    : Symbol("", box), less(button(std::move(names.less), {0, 0, box.h, box.h})
+                                .withIcon(look == Look::Arrows ? "left" : "minus")),
       value(text(std::move(names.value), area().inset(box.h + 4, 0), theme::strong.centred())),
       more(button(std::move(names.more), {box.w - box.h, 0, box.h, box.h})
                .withIcon(look == Look::Arrows ? "right" : "plus")) {

@@ -79,8 +79,7 @@ private:
 /// An SVG of assets/ or a PNG file, as large as fits in the middle of its box.
 class Picture : public Node {
 public:
-    Picture(std::string name, Rect box, std::string_view asset = {},
-            std::optional<Color> tint = {})
+    Picture(std::string name, Rect box, std::string_view asset = {}, std::optional<Color> tint = {})
         : Node(std::move(name), box), asset_(asset), tint_(tint) {}
 
     /// A file such as "icons/flame.svg"; a tint paints it in that one colour.

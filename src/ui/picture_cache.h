@@ -1,4 +1,5 @@
-// Renders pictures at the size they are shown, and keeps the latest. Only the painter includes this.
+// Renders pictures at the size they are shown, and keeps the latest. Only the painter includes
+// this.
 #pragma once
 
 #include "platform/bytes.h"

@@ -10,10 +10,10 @@ namespace zelvor::ui {
 
 /// Where a list scrolls.
 struct ScrollBand {
-    Rect strip;          ///< the unseen surface that takes the touches
-    double MinY = 0;     ///< of the first row, with the list at its top
-    double MaxY = 0;     ///< of the last row, with the list at its bottom
-    double Spaceing = 0; ///< from row to row
+    Rect strip;                   ///< the unseen surface that takes the touches
+    double MinY = 0;              ///< of the first row, with the list at its top
+    double MaxY = 0;              ///< of the last row, with the list at its bottom
+    double Spaceing = 0;          ///< from row to row
     double viewBottom = canvas.h; ///< rows show from just above `MinY` down to here
 };
 

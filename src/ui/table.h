@@ -27,8 +27,7 @@ struct TableHeader : Symbol {
 class TableRow : public Row {
 public:
     /// Lines of even `index` are striped.
-    TableRow(std::string name, Rect box, Columns columns, int index,
-             TextStyle style = theme::body);
+    TableRow(std::string name, Rect box, Columns columns, int index, TextStyle style = theme::body);
 
     Text& cell(int index) { return *cells_.at(index); }
     Text& cell(std::string_view columnName);

@@ -94,9 +94,9 @@ const QList<QGlyphRun>& TextCache::glyphs(const std::string& text, Rect box,
                                           const TextStyle& style) {
     if (shaped_.size() >= capacity)
         shaped_.clear();
-    const auto [entry, isNew] =
-        shaped_.try_emplace(fmt::format("{} {} {} {:d}{:d}{} {}", box.w, box.h, style.size,
-                                        style.isBold, style.wraps, fmt::underlying(style.align), text));
+    const auto [entry, isNew] = shaped_.try_emplace(
+        fmt::format("{} {} {} {:d}{:d}{} {}", box.w, box.h, style.size, style.isBold, style.wraps,
+                    fmt::underlying(style.align), text));
     if (isNew)
         entry->second = shape(text, box, style);
     return entry->second;

@@ -31,9 +31,13 @@ std::string restOf(std::istream& line) {
 QJsonArray dump(Driver& driver) {
     QJsonArray items;
     for (const auto& [path, box, text, button] : driver.items())
-        items.append(QJsonObject{{"path", QString::fromStdString(path)}, {"x", box.x}, {"y", box.y},
-                                 {"w", box.w}, {"h", box.h},
-                                 {"text", QString::fromStdString(text)}, {"button", button}});
+        items.append(QJsonObject{{"path", QString::fromStdString(path)},
+                                 {"x", box.x},
+                                 {"y", box.y},
+                                 {"w", box.w},
+                                 {"h", box.h},
+                                 {"text", QString::fromStdString(text)},
+                                 {"button", button}});
     return items;
 }
 
@@ -81,7 +85,8 @@ void serve(Driver& driver) {
         } catch (const std::exception& error) {
             answer = {{"ok", false}, {"error", error.what()}};
         }
-        std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+        std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString()
+                  << std::endl;
     }
 }
 
@@ -97,6 +102,7 @@ int main(int argc, char** argv) {
     if (!options.isSet("store"))
         options.showHelp(2);
 
-    zelvor::Driver driver(options.value("store").toStdString(), options.value("seed").toULongLong());
+    zelvor::Driver driver(options.value("store").toStdString(),
+                          options.value("seed").toULongLong());
     zelvor::serve(driver);
 }

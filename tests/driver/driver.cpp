@@ -29,7 +29,8 @@ void collectMembers(const Member& parent, std::vector<Member>& members) {
     const ui::Point origin = parent.node->boxOnCanvas().origin();
     for (const auto& child : parent.node->children()) {
         const Member member{child.get(), parent.visible && child->visible(),
-                            child->mask() ? parent.view & child->mask()->moved(origin) : parent.view};
+                            child->mask() ? parent.view & child->mask()->moved(origin)
+                                          : parent.view};
         if (child->name().empty())
             collectMembers(member, members);
         else
@@ -53,7 +54,8 @@ std::optional<Member> resolve(const Member& parent, std::string_view path) {
     const bool indexed = bracket != std::string_view::npos;
     int toSkip = indexed ? std::stoi(std::string(step.substr(bracket + 1))) : 0;
     for (const Member& member : membersOf(parent)) {
-        if (member.node->name() != step.substr(0, bracket) || (indexed ? toSkip-- > 0 : !member.visible))
+        if (member.node->name() != step.substr(0, bracket) ||
+            (indexed ? toSkip-- > 0 : !member.visible))
             continue;
         if (!member.visible)
             break;
@@ -74,7 +76,8 @@ Member locate(ui::Stage& stage, std::string_view path) {
     return *member;
 }
 
-void collectItems(const Member& parent, const std::string& prefix, std::vector<Driver::Item>& items) {
+void collectItems(const Member& parent, const std::string& prefix,
+                  std::vector<Driver::Item>& items) {
     const std::vector<Member> members = membersOf(parent);
     std::map<std::string_view, int> total, seen;
     for (const Member& member : members)
@@ -138,7 +141,8 @@ void Driver::scrollTo(std::string_view path) {
         const auto [row, visible, view] = locate(stage(), path);
         const ui::Rect box = row->boxOnCanvas();
         const double bottom = std::min(view.bottom(), bands::menuTop - 19);
-        const double distance = box.y < view.y ? view.y + 4 - box.y : std::min(0.0, bottom - box.bottom());
+        const double distance =
+            box.y < view.y ? view.y + 4 - box.y : std::min(0.0, bottom - box.bottom());
         if (distance == 0)
             return;
         drag({box.x + 20, view.centre().y}, std::clamp(distance, -480.0, 480.0));

@@ -9,7 +9,8 @@ void startCareer(Driver& game, const CareerOptions& options) {
     game.tap(newFranchise ? "MainMenuImg.Btn2" : "MainMenuImg.Btn3");
     game.tap("MainMenuImg.MMInfo.Btn0");
     if (options.gamesPerTeam != 30)
-        game.tap(options.gamesPerTeam == 60 ? "MainMenuImg.GameSelection.Med" : "MainMenuImg.GameSelection.Long");
+        game.tap(options.gamesPerTeam == 60 ? "MainMenuImg.GameSelection.Med"
+                                            : "MainMenuImg.GameSelection.Long");
     game.tap(fmt::format("MainMenuImg.Slot{}", options.slot));
     if (newFranchise) {
         game.type("CitySelectionDisplay.Custom.CustomName", "新星");
