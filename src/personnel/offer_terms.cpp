@@ -47,6 +47,14 @@ ContractOffer openingOffer(const CoachRecord& coach) {
     return offerAt(CoachAskingWage(coach.Overall), OfferRole::AssistantCoach);
 }
 
+void UpdateContractVariables(League& league, PlayerId id) {
+    constexpr int veteranSeasons = 3;
+    PlayerRecord& player = league.player(id);
+    static_cast<ContractOffer&>(league.vars) = openingOffer(player);
+    player.VeteranRights = player.TenureTeamId == league.vars.UserTeamId &&
+                           player.TenureGames >= veteranSeasons * league.vars.GamesPerTeam;
+}
+
 void stepYears(ContractOffer& offer, int step) {
     offer.OfferedYears = stepWithin(offer.OfferedYears, step, 1, maxContractYears);
     offerOption(offer, offer.OfferedOptionText);

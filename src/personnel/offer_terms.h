@@ -9,6 +9,10 @@ namespace zelvor {
 ContractOffer openingOffer(const PlayerRecord& player);
 ContractOffer openingOffer(const CoachRecord& coach);
 
+/// Puts a player's opening offer on the contract page, and settles his `VeteranRights`: three
+/// seasons' games for the user's team.
+void UpdateContractVariables(League& league, PlayerId id);
+
 // `step` is 1 or -1. Only the posts wrap round.
 void stepYears(ContractOffer& offer, int step);
 void stepWage(ContractOffer& offer, int step);

@@ -18,4 +18,7 @@ bool beatsOffer(const PlayerRecord& player, double wage, int years);
 /// Makes a bid the player's standing offer, and keeps the user's `PendingOfferWages` in step.
 void placeOffer(League& league, PlayerId id, TeamId bidder, double wage, int years);
 
+/// Withdraws the user's bid, which the player takes badly.
+void retractOffer(League& league, PlayerId id);
+
 } // namespace zelvor

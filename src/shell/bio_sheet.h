@@ -55,12 +55,23 @@ struct BioSheet : ui::Symbol {
     void onClose(const Handler& handler);
     /// Fills `Name`, `Age`, `Height` and `Position`.
     void showIdentity(const PlayerRecord& player);
+    /// Without a logo, a plain jersey stands in its place.
+    void showLogo(const std::optional<Bytes>& png);
+
+    /// The panel of type `T` that was added to this profile, if there is one.
+    template <class T>
+    T* panel() const {
+        for (const auto& child : children())
+            if (auto* found = dynamic_cast<T*>(child.get()))
+                return found;
+        return nullptr;
+    }
 
     ui::Plate& Background;
     ui::Symbol& sheet;
     ui::Button& Close;
 
-    ui::Picture& LogoMC1;
+    ui::Picture &jersey, &LogoMC1;
     ui::Text &Name, &Team, &Position, &Age, &Height, &Contract;
     BioBar &Value, &Morale, &Fatigue, &Expectation, &Personality;
     /// In the order of `bioRatings`.

@@ -1,6 +1,7 @@
 #include "development/merchandise.h"
 #include "development/perks.h"
 #include "development/user_day.h"
+#include "league/moves.h"
 #include "platform/random.h"
 #include "support/sample_league.h"
 
@@ -17,6 +18,7 @@ struct UserDay : testing::Test {
 };
 
 TEST_F(UserDay, OnlyAScoutEarnsHoursUpToSixty) {
+    moveCoach(league, league.Unemployed[0], league.vars.UserTeamId, StaffRole::Scout);
     league.userStaff(StaffRole::Scout)->Skills[CoachSkill::Dedication] = 50;
     league.vars.ScoutHours = 0;
     progressUserDay(league, random);
