@@ -94,15 +94,8 @@ public:
         SQLite::Transaction transaction(database_, SQLite::TransactionBehavior::IMMEDIATE);
         if (clearFirst)
             database_.exec("DELETE FROM entries");
-        SQLite::Statement put(database_, "INSERT INTO entries(key, value) VALUES(?, ?) "
-                                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value "
-                                         "WHERE value IS NOT excluded.value");
-        for (const auto& [key, value] : entries) {
-            put.bindNoCopy(1, key);
-            put.bindNoCopy(2, value.data(), static_cast<int>(value.size()));
-            put.exec();
-            put.reset();
-        }
+        for (const auto& [key, value] : entries)
+            put(key, value);
         transaction.commit();
     }
 
@@ -128,6 +121,22 @@ public:
     }
 
 private:
+    /// Makes room and then fills it. A value bound to a statement would be copied several times.
+    void put(const std::string& key, const Bytes& value) {
+        const int size = static_cast<int>(value.size());
+        SQLite::Statement makeRoom(database_,
+                                   "REPLACE INTO entries(key, value) VALUES(?, zeroblob(?))");
+        makeRoom.bind(1, key);
+        makeRoom.bind(2, size);
+        makeRoom.exec();
+        sqlite3_blob* room = nullptr;
+        database_.check(sqlite3_blob_open(database_.getHandle(), "main", "entries", "value",
+                                          database_.getLastInsertRowid(), 1, &room));
+        const int written = sqlite3_blob_write(room, value.data(), size, 0);
+        database_.check(sqlite3_blob_close(room));
+        database_.check(written);
+    }
+
     bool isSound() {
         const SQLite::Statement needsOurTable(database_, "SELECT key, value FROM entries");
         return database_.execAndGet("PRAGMA integrity_check(1)").getString() == "ok";
