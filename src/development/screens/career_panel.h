@@ -1,0 +1,29 @@
+// The profile's career tab: his origin, his best games, his seasons and his honours.
+#pragma once
+
+#include "league/league.h"
+#include "shell/bio_sheet.h"
+#include "ui/table.h"
+
+namespace zelvor {
+
+struct CareerPanel : BioPanel {
+    CareerPanel();
+
+    /// All but the seasons, which are rows of a scrolling list above the panel.
+    void fill(const PlayerRecord& player);
+
+private:
+    ui::Text& From = text("From", {200, 6, 382, 24}, theme::body.sized(14).right());
+    ui::TableRow &regularHighs_, &playoffHighs_;
+    ui::Text& Awards = text("Awards", {96, 392, 488, 54}, theme::body.sized(14).in(theme::gold).wrapped());
+};
+
+/// One archived season, placed on the canvas as line `index` of the list.
+struct PlayerStatsBioCareerStats : ui::TableRow {
+    static constexpr int linesInView = 7;
+
+    PlayerStatsBioCareerStats(const League& league, const CareerSeason& season, int index);
+};
+
+} // namespace zelvor

@@ -1,0 +1,31 @@
+// The profile's first tab: the regular season so far, the trait badges, and the step buttons.
+#pragma once
+
+#include "development/screens/trait_badge.h"
+#include "shell/bio_sheet.h"
+
+namespace zelvor {
+
+struct StatsPanel : BioPanel {
+    StatsPanel();
+
+    void fill(const PlayerRecord& player);
+    /// Replaces the badges by one for each trait he holds, and hands them back to be wired.
+    std::vector<TraitMC*> UpdateTraitDisplay(const PlayerRecord& player);
+
+    ui::Button& CyclePlayersMinus = button("CyclePlayersMinus", {14, 394, 280, 46}, "上一名球员").withIcon("left");
+    ui::Button& CyclePlayersPlus = button("CyclePlayersPlus", {302, 394, 280, 46}, "下一名球员").withIcon("right");
+
+private:
+    struct ShootingCard {
+        ui::Text *fraction, *made, *attempts;
+    };
+
+    ui::Text& Injury = text("Injury", {250, 8, 332, 24}, theme::body.bold().right().in(theme::bad));
+    std::vector<ui::Text*> averages_;
+    std::vector<ShootingCard> shooting_;
+    ui::Text& traitHint_ = label("", {250, 236, 332, 24}, theme::caption.right());
+    ui::Symbol& badges_ = group("", {14, 268, 568, 112});
+};
+
+} // namespace zelvor

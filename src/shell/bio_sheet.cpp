@@ -1,0 +1,105 @@
+#include "shell/bio_sheet.h"
+
+#include "data/numbers.h"
+#include "league/person_text.h"
+
+#include <algorithm>
+
+namespace zelvor {
+namespace {
+
+constexpr ui::Rect sheetBox = ui::canvas.inset(8, 8);
+constexpr ui::Rect headerBox{sheetBox.x, sheetBox.y, sheetBox.w, 108};
+constexpr ui::Rect portrait{20, 22, 80, 80};
+constexpr ui::Rect ratingsBox{16, BioSheet::tabs.y, 324, BioSheet::page.bottom() - BioSheet::tabs.y};
+
+/// The header's right half: two columns of three.
+constexpr ui::Rect personalCell(int column, int row) {
+    return {444 + 220 * column, 14 + 32 * row, 200, 28};
+}
+
+ui::Symbol& addSheet(ui::Symbol& bio) {
+    ui::Symbol& sheet = bio.group("", ui::canvas);
+    sheet.plate(sheetBox.inset(-1, -1), theme::line, 13);
+    sheet.plate(sheetBox, theme::ground, 12);
+    sheet.plate(headerBox, theme::panel, 12);
+    sheet.plate({headerBox.x, headerBox.bottom() - 16, headerBox.w, 16}, theme::panel, 0);
+    sheet.plate({headerBox.x, headerBox.bottom() - 2, headerBox.w, 2}, theme::accent, 0);
+    sheet.plate(ratingsBox);
+    return sheet;
+}
+
+ui::Picture& addPortrait(ui::Symbol& sheet) {
+    sheet.plate(portrait, theme::raised, 12);
+    return sheet.icon("", portrait.inset(16, 16), "shirt", theme::dim);
+}
+
+} // namespace
+
+BioBar::BioBar(ui::Rect box, const std::string& name, std::string_view caption, ui::Color color)
+    : Symbol("", box), meter(bar(name, {0, 21, box.w, 6}, color)),
+      number(text(name + "Disp", {box.w / 2, 0, box.w / 2, 20}, theme::body.bold().right())) {
+    label(caption, {0, 0, box.w / 2, 20}, theme::caption.sized(14));
+}
+
+void BioBar::set(double rating) {
+    const double shown = std::min(rating, 100.0);
+    meter.setShare(shown / 100);
+    number.set(fixed(roundHalfUp(shown), 0), theme::ink);
+}
+
+void BioBar::conceal(std::string_view text) {
+    meter.setLength(0);
+    number.set(text, theme::dim);
+}
+
+BioSheet::BioSheet(std::string name)
+    : Symbol(std::move(name)), Background(add<ui::Plate>("Background", area(), theme::shade, 0)),
+      sheet(addSheet(*this)), Close(button("Close", {882, 22, 60, 80}, "关闭").withIcon("close")),
+      jersey(addPortrait(sheet)), LogoMC1(picture("LogoMC1", portrait.inset(4, 4))), Name(text("Name", {114, 16, 316, 36}, theme::title.sized(27))),
+      Team(text("Team", {114, 52, 316, 22}, theme::body.in(theme::dim))),
+      Position(text("Position", {114, 78, 40, 24}, theme::body.bold().centred().in(theme::accent))),
+      Age(text("Age", {200, 78, 28, 24}, theme::body.sized(15))),
+      Height(text("Height", {232, 78, 198, 24}, theme::body.sized(15))),
+      Contract(text("Contract", {696, 80, 168, 28}, theme::body.bold().right())),
+      Value(add<BioBar>(personalCell(0, 0), "Value", "总评", theme::accent)),
+      Morale(add<BioBar>(personalCell(0, 1), "Morale", "士气", theme::good)),
+      Fatigue(add<BioBar>(personalCell(0, 2), "Fatigue", "精力", theme::good)),
+      Expectation(add<BioBar>(personalCell(1, 0), "Expectation", "期望", theme::good)),
+      Personality(add<BioBar>(personalCell(1, 1), "Personality", "人品", theme::good)) {
+    Position.setPlate(theme::accentPlate);
+    label("年龄:", {164, 78, 36, 24}, theme::body.sized(15));
+    label("合同", {664, 80, 32, 28}, theme::caption.sized(14));
+    for (std::size_t index = 0; index < ratings.size(); ++index)
+        ratings[index] = &add<BioBar>(ratingsBox.inset(12, 7).row(index, ratings.size()),
+                                      std::string(bioRatings[index].name),
+                                      bioRatings[index].caption, theme::data);
+}
+
+void BioSheet::onClose(const Handler& handler) {
+    Background.onRelease(handler);
+    Close.onRelease(handler);
+}
+
+void BioSheet::showIdentity(const PlayerRecord& player) {
+    Name.set(fullName(player));
+    Age.set(player.Vitals.Age);
+    Height.set("身高:" + plain(player.Vitals.HeightCm) + " 体重:" + plain(player.Vitals.WeightLb));
+    Position.set(textOf(player.Position));
+}
+
+void BioSheet::showLogo(const std::optional<Bytes>& png) {
+    LogoMC1.setPng(png);
+    jersey.show(!LogoMC1.visible());
+}
+
+BioPanel::BioPanel(std::string name) : Symbol(std::move(name), BioSheet::page) {
+    setBackground(theme::panel);
+}
+
+void BioPanel::heading(std::string_view title, double top) {
+    plate({14, top + 5, 3, 14}, theme::accent, 1.5);
+    label(title, {24, top, 200, 24}, theme::body.sized(15).bold());
+}
+
+} // namespace zelvor
