@@ -11,7 +11,8 @@ namespace {
 constexpr ui::Rect sheetBox = ui::canvas.inset(8, 8);
 constexpr ui::Rect headerBox{sheetBox.x, sheetBox.y, sheetBox.w, 108};
 constexpr ui::Rect portrait{20, 22, 80, 80};
-constexpr ui::Rect ratingsBox{16, BioSheet::tabs.y, 324, BioSheet::page.bottom() - BioSheet::tabs.y};
+constexpr ui::Rect ratingsBox{16, BioSheet::tabs.y, 324,
+                              BioSheet::page.bottom() - BioSheet::tabs.y};
 
 /// The header's right half: two columns of three.
 constexpr ui::Rect personalCell(int column, int row) {
@@ -56,7 +57,8 @@ void BioBar::conceal(std::string_view text) {
 BioSheet::BioSheet(std::string name)
     : Symbol(std::move(name)), Background(add<ui::Plate>("Background", area(), theme::shade, 0)),
       sheet(addSheet(*this)), Close(button("Close", {882, 22, 60, 80}, "关闭").withIcon("close")),
-      jersey(addPortrait(sheet)), LogoMC1(picture("LogoMC1", portrait.inset(4, 4))), Name(text("Name", {114, 16, 316, 36}, theme::title.sized(27))),
+      jersey(addPortrait(sheet)), LogoMC1(picture("LogoMC1", portrait.inset(4, 4))),
+      Name(text("Name", {114, 16, 316, 36}, theme::title.sized(27))),
       Team(text("Team", {114, 52, 316, 22}, theme::body.in(theme::dim))),
       Position(text("Position", {114, 78, 40, 24}, theme::body.bold().centred().in(theme::accent))),
       Age(text("Age", {200, 78, 28, 24}, theme::body.sized(15))),

@@ -4,6 +4,7 @@
 namespace zelvor {
 
 struct App;
+struct BioSheet;
 
 // shell
 void MainMenu(App& app);
@@ -21,9 +22,15 @@ void SwapThisPlayerSubs(App& app); ///< A tap on a row of the game plan.
 
 // development
 void ShowPlayerProfile(App& app);
+void UpdatePlayerBioDisplay(App& app); ///< Redraws the open profile, after an offer or a release.
+enum class ContractPanel { ContractPage, SignOrDrop, RetractOffer };
+void ShowContractPanel(App& app, ContractPanel panel); ///< In the open profile; hides the others.
 
 // personnel
-void FncMMBtn2(App& app); ///< The staff, by overall.
+/// Adds the `BioPanel`s "ContractPage" and "SignOrDrop" to a player's profile, and wires them.
+void AddContractPanels(App& app, BioSheet& profile);
+void UpdateContractView(App& app); ///< Weighs the offer to `PID`, and redraws those two panels.
+void FncMMBtn2(App& app);          ///< The staff, by overall.
 void ViewCoaches(App& app);
 void ViewUnemployedList(App& app);
 void ShowCoachProfile(App& app);

@@ -11,10 +11,9 @@ namespace zelvor {
 [[gnu::weak]] void ShowGamePlan(App&) {}
 [[gnu::weak]] void SwapThisPlayerSubs(App&) {}
 
-// development
-[[gnu::weak]] void ShowPlayerProfile(App&) {}
-
 // personnel
+[[gnu::weak]] void AddContractPanels(App&, BioSheet&) {}
+[[gnu::weak]] void UpdateContractView(App&) {}
 [[gnu::weak]] void FncMMBtn2(App&) {}
 [[gnu::weak]] void ViewCoaches(App&) {}
 [[gnu::weak]] void ViewUnemployedList(App&) {}

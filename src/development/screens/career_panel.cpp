@@ -10,9 +10,10 @@ using ui::Align;
 
 /// A title, then the twelve `RecordStat`s.
 constexpr ui::Column regularColumns[] = {
-    {"", "", 60, Align::Left}, {"CPTS", "得分"}, {"CREB", "篮板"}, {"CAST", "助攻"}, {"CSTL", "抢断"},
-    {"CBLK", "盖帽"}, {"CTO", "失误"}, {"CFGM", "命中"}, {"CFGA", "出手"}, {"CTPM", "三分中"},
-    {"CTPA", "三分投"}, {"CFTM", "罚中"}, {"CFTA", "罚球"}};
+    {"", "", 60, Align::Left}, {"CPTS", "得分"},   {"CREB", "篮板"},   {"CAST", "助攻"},
+    {"CSTL", "抢断"},          {"CBLK", "盖帽"},   {"CTO", "失误"},    {"CFGM", "命中"},
+    {"CFGA", "出手"},          {"CTPM", "三分中"}, {"CTPA", "三分投"}, {"CFTM", "罚中"},
+    {"CFTA", "罚球"}};
 
 /// The same, named without the "C".
 constexpr auto playoffColumns = [] {
@@ -22,26 +23,39 @@ constexpr auto playoffColumns = [] {
     return columns;
 }();
 
-constexpr ui::Column seasonColumns[] = {
-    {"player", "赛季", 0, Align::Left}, {"GP", "场", 20},
-    {"FGM", "中", 29}, {"FGA", "投", 32}, {"FGP", "%", 33},
-    {"TPM", "中", 26}, {"TPA", "投", 27}, {"TPP", "%", 33},
-    {"FTM", "中", 26}, {"FTA", "投", 27}, {"FTP", "%", 33},
-    {"PTS", "得分", 32}, {"REB", "篮板", 31}, {"AST", "助攻", 31},
-    {"TO", "失误", 31}, {"STL", "抢断", 31}, {"BLK", "盖帽", 31}};
+constexpr ui::Column seasonColumns[] = {{"player", "赛季", 0, Align::Left},
+                                        {"GP", "场", 20},
+                                        {"FGM", "中", 29},
+                                        {"FGA", "投", 32},
+                                        {"FGP", "%", 33},
+                                        {"TPM", "中", 26},
+                                        {"TPA", "投", 27},
+                                        {"TPP", "%", 33},
+                                        {"FTM", "中", 26},
+                                        {"FTA", "投", 27},
+                                        {"FTP", "%", 33},
+                                        {"PTS", "得分", 32},
+                                        {"REB", "篮板", 31},
+                                        {"AST", "助攻", 31},
+                                        {"TO", "失误", 31},
+                                        {"STL", "抢断", 31},
+                                        {"BLK", "盖帽", 31}};
 
 struct ColumnGroup {
     std::string_view caption;
     int first, last;
 };
-constexpr ColumnGroup seasonGroups[] = {{"投篮", 2, 4}, {"三分", 5, 7}, {"罚球", 8, 10}, {"场均", 11, 16}};
+constexpr ColumnGroup seasonGroups[] = {
+    {"投篮", 2, 4}, {"三分", 5, 7}, {"罚球", 8, 10}, {"场均", 11, 16}};
 
 constexpr double lineHeight = 30;
 /// In the panel. On the canvas it is the band of the career list's scroller.
-constexpr ui::Rect seasonsBox{2, 350 - BioSheet::page.y, BioSheet::page.w - 4, lineHeight * PlayerStatsBioCareerStats::linesInView};
+constexpr ui::Rect seasonsBox{2, 350 - BioSheet::page.y, BioSheet::page.w - 4,
+                              lineHeight* PlayerStatsBioCareerStats::linesInView};
 
 ui::TableRow& addHighs(ui::Symbol& panel, double top, ui::Columns columns, std::string_view title) {
-    auto& row = panel.add<ui::TableRow>("", ui::Rect{4, top, 588, 28}, columns, 1, theme::body.bold());
+    auto& row =
+        panel.add<ui::TableRow>("", ui::Rect{4, top, 588, 28}, columns, 1, theme::body.bold());
     row.cell(0).setStyle(theme::caption.sized(14));
     row.cell(0).set(title);
     return row;
@@ -66,7 +80,8 @@ CareerPanel::CareerPanel()
         const ui::Rect line{seasonsBox.x, 130, seasonsBox.w, 20};
         const double left = ui::cellBox(seasonColumns, group.first, line).x;
         const double width = ui::cellBox(seasonColumns, group.last, line).right() - left;
-        label(group.caption, {left, line.y, width, line.h}, theme::caption.centred().in(theme::ink));
+        label(group.caption, {left, line.y, width, line.h},
+              theme::caption.centred().in(theme::ink));
         rule({left + 2, line.bottom() + 1}, width - 4);
     }
     add<ui::TableHeader>(ui::Rect{seasonsBox.x, 153, seasonsBox.w, 22}, seasonColumns);
@@ -83,16 +98,20 @@ void CareerPanel::fill(const PlayerRecord& player) {
     Awards.set(awardsText(player));
 }
 
-PlayerStatsBioCareerStats::PlayerStatsBioCareerStats(const League& league, const CareerSeason& season, int index)
+PlayerStatsBioCareerStats::PlayerStatsBioCareerStats(const League& league,
+                                                     const CareerSeason& season, int index)
     : TableRow("PlayerStatsBioCareerStats",
-               {BioSheet::page.x + seasonsBox.x, BioSheet::page.y + seasonsBox.y + index * lineHeight, seasonsBox.w, lineHeight},
+               {BioSheet::page.x + seasonsBox.x,
+                BioSheet::page.y + seasonsBox.y + index * lineHeight, seasonsBox.w, lineHeight},
                seasonColumns, index + 1, theme::body.sized(12)) {
     std::vector<std::string> texts{careerSeasonText(league, season), std::to_string(season.Games)};
     for (auto [made, attempts] : {std::pair{season.FieldGoalsMade, season.FieldGoalAttempts},
                                   {season.ThreePointersMade, season.ThreePointAttempts},
                                   {season.FreeThrowsMade, season.FreeThrowAttempts}})
-        texts.insert(texts.end(), {std::to_string(made), std::to_string(attempts), percentage(made, attempts)});
-    for (int total : {season.Points, season.Rebounds, season.Assists, season.Turnovers, season.Steals, season.Blocks})
+        texts.insert(texts.end(),
+                     {std::to_string(made), std::to_string(attempts), percentage(made, attempts)});
+    for (int total : {season.Points, season.Rebounds, season.Assists, season.Turnovers,
+                      season.Steals, season.Blocks})
         texts.push_back(fixed(ratio(total, season.Games), 1));
     set(texts);
     cell("PTS").setColor(theme::accent);

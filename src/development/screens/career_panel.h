@@ -16,7 +16,8 @@ struct CareerPanel : BioPanel {
 private:
     ui::Text& From = text("From", {200, 6, 382, 24}, theme::body.sized(14).right());
     ui::TableRow &regularHighs_, &playoffHighs_;
-    ui::Text& Awards = text("Awards", {96, 392, 488, 54}, theme::body.sized(14).in(theme::gold).wrapped());
+    ui::Text& Awards =
+        text("Awards", {96, 392, 488, 54}, theme::body.sized(14).in(theme::gold).wrapped());
 };
 
 /// One archived season, placed on the canvas as line `index` of the list.

@@ -14,7 +14,8 @@ constexpr ui::Rect plotBox{38, 90, 450, 350}, tilesBox{496, 90, 90, 350};
 constexpr ui::Color riseInk{0x006600}, fallInk{0xFF0000};
 
 constexpr EnumArray<Rating, std::string_view, grownRatings.size()> ratingLabels{
-    {"篮下投篮", "外线投篮", "篮下投篮精度", "外线投篮精度", "进攻篮板", "防守篮板", "传球", "抢断", "盖帽", "体力", "防守", "快攻", "罚球", "Ball Security"}};
+    {"篮下投篮", "外线投篮", "篮下投篮精度", "外线投篮精度", "进攻篮板", "防守篮板", "传球", "抢断",
+     "盖帽", "体力", "防守", "快攻", "罚球", "Ball Security"}};
 
 constexpr std::string_view levelTexts[maxTrainingLevel + 1] = {
     "不训练", "低水平的训练", "正常水平的训练", "高水平的训练", "非常高水平的训练", "极端训练"};
@@ -38,8 +39,12 @@ ui::Symbol& addPlot(ui::Symbol& panel) {
 
 FormPanel::FormPanel()
     : BioPanel("Form"),
-      ratingStepper(add<ui::Stepper>(ui::Rect{10, 8, 276, 46}, ui::Stepper::Names{"minus1", "Stats", "Btn1"}, ui::Stepper::Look::Arrows, "能力")),
-      trainingStepper(add<ui::Stepper>(ui::Rect{310, 8, 276, 46}, ui::Stepper::Names{"minus", "Training", "Btn2"}, ui::Stepper::Look::MinusPlus, "训练强度")),
+      ratingStepper(add<ui::Stepper>(ui::Rect{10, 8, 276, 46},
+                                     ui::Stepper::Names{"minus1", "Stats", "Btn1"},
+                                     ui::Stepper::Look::Arrows, "能力")),
+      trainingStepper(add<ui::Stepper>(ui::Rect{310, 8, 276, 46},
+                                       ui::Stepper::Names{"minus", "Training", "Btn2"},
+                                       ui::Stepper::Look::MinusPlus, "训练强度")),
       Bar1(bar("Bar1", {96, 68, 300, 8}, theme::accent)),
       current_(text("Rating", {404, 60, 44, 24}, theme::strong)),
       seasonStart_(addTile("Disp1", 0, "赛季初")), change_(addTile("Disp3", 1, "本季变化")),
@@ -100,7 +105,8 @@ void FormPanel::drawGraph(const std::vector<double>& history, int gamesPerTeam) 
     for (int entry = 0; double rating : history) {
         const double height = plotBox.h * capped(rating) / 100;
         const bool latest = entry + 1 == std::ssize(history);
-        graph_.add<ui::Plate>("PlayerBar", ui::Rect{entry * width, plotBox.h - height, width, height},
+        graph_.add<ui::Plate>("PlayerBar",
+                              ui::Rect{entry * width, plotBox.h - height, width, height},
                               (latest ? theme::accent : theme::data).faded(0.7), 2);
         ++entry;
     }

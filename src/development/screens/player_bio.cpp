@@ -34,7 +34,8 @@ PlayerBio::PlayerBio(const League& league)
       Form(add<FormPanel>()), Career(add<CareerPanel>()), RetractOffer(add<RetractOfferPanel>()) {
     for (BioTab tab : allOf<BioTab>()) {
         const TabLook& look = tabLooks[tab];
-        tabButtons[tab] = &add<ui::Button>(look.button, tabs, look.caption, theme::button, look.label);
+        tabButtons[tab] =
+            &add<ui::Button>(look.button, tabs, look.caption, theme::button, look.label);
     }
 }
 
@@ -59,13 +60,15 @@ void PlayerBio::fill(const League& league, const PlayerRecord& player) {
     Stats.fill(player);
     Perks.fill(player);
     RetractOffer.Contract.set(league.isUser(player.OfferTeam)
-        ? "你可以收回你对这个球员的提议: " + plain(player.OfferSalary) + "每年百万美元." : "");
+                                  ? "你可以收回你对这个球员的提议: " + plain(player.OfferSalary) +
+                                        "每年百万美元."
+                                  : "");
 }
 
 void PlayerBio::layTabs(bool withPerks) {
     tabButtons[BioTab::Perks]->show(withPerks);
     const auto count = std::ranges::count_if(tabButtons, &ui::Node::visible);
-    for (int place = 0; ui::Button* tab : tabButtons) {
+    for (int place = 0; ui::Button * tab : tabButtons) {
         if (!tab->visible())
             continue;
         tab->setBox(tabs.column(place++, count, 6));

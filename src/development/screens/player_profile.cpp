@@ -29,7 +29,8 @@ void clearDrawings(App& app) {
 
 void showTraitBadges(App& app) {
     for (TraitMC* badge : bioOf(app).Stats.UpdateTraitDisplay(shownPlayer(app))) {
-        badge->Btn.onPress([&app, badge] { app.screen.SplashPage4.put<TraitInfoMC>(badge->trait); });
+        badge->Btn.onPress(
+            [&app, badge] { app.screen.SplashPage4.put<TraitInfoMC>(badge->trait); });
         badge->Btn.onRelease([&app] { app.screen.ClearSplashPage4(); });
     }
 }
@@ -53,7 +54,8 @@ void UpdateCareerHighsDisp(App& app) {
 ContractPanel contractPanelFor(const League& league, const PlayerRecord& player) {
     if (underUserContract(league, player))
         return ContractPanel::SignOrDrop;
-    return league.isUser(player.OfferTeam) ? ContractPanel::RetractOffer : ContractPanel::ContractPage;
+    return league.isUser(player.OfferTeam) ? ContractPanel::RetractOffer
+                                           : ContractPanel::ContractPage;
 }
 
 bool tabOpens(const League& league, const PlayerRecord& player, BioTab tab) {

@@ -26,7 +26,8 @@ struct ShotKind {
 
 constexpr ShotKind shotKinds[] = {
     {"投篮命中率", "FGP", "FGM", "FGA", &BoxScore::FieldGoalsMade, &BoxScore::FieldGoalAttempts},
-    {"三分命中率", "TPP", "TPTM", "TPTA", &BoxScore::ThreePointersMade, &BoxScore::ThreePointAttempts},
+    {"三分命中率", "TPP", "TPTM", "TPTA", &BoxScore::ThreePointersMade,
+     &BoxScore::ThreePointAttempts},
     {"罚球命中率", "FTP", "FTM", "FTA", &BoxScore::FreeThrowsMade, &BoxScore::FreeThrowAttempts},
 };
 
@@ -40,15 +41,19 @@ StatsPanel::StatsPanel() : BioPanel("Stats") {
     for (int index = 0; const Average& average : averages) {
         const ui::Rect tile = averagesBox.column(index++, std::size(averages), gap);
         plate(tile, theme::ground);
-        averages_.push_back(&figure(average.name, tile.inset(4, 9), average.caption, theme::figure.sized(27)));
+        averages_.push_back(
+            &figure(average.name, tile.inset(4, 9), average.caption, theme::figure.sized(27)));
     }
     for (int index = 0; const ShotKind& kind : shotKinds) {
         const ui::Rect card = shootingBox.column(index++, std::size(shotKinds), gap);
         plate(card, theme::ground);
-        const auto line = [&](int top, int height) { return ui::Rect{card.x + 14, card.y + top, card.w - 28, height}; };
+        const auto line = [&](int top, int height) {
+            return ui::Rect{card.x + 14, card.y + top, card.w - 28, height};
+        };
         label(kind.caption, line(10, 34), theme::caption.sized(14));
         rule(line(48, 1).origin(), card.w - 28);
-        shooting_.push_back({&text(kind.fractionName, line(10, 34).column(1, 2), theme::figure.right().in(theme::data)),
+        shooting_.push_back({&text(kind.fractionName, line(10, 34).column(1, 2),
+                                   theme::figure.right().in(theme::data)),
                              &entry(kind.madeName, line(53, 23), "命中"),
                              &entry(kind.attemptsName, line(76, 23), "出手")});
     }
@@ -59,11 +64,15 @@ void StatsPanel::fill(const PlayerRecord& player) {
     Injury.set(injuryText(player));
     const BoxScore& season = player.Season;
     for (std::size_t index = 0; index < averages_.size(); ++index)
-        averages_[index]->set(fixed(ratio(figureOf(season, averages[index].stat), season.Games), 1));
+        averages_[index]->set(
+            fixed(ratio(figureOf(season, averages[index].stat), season.Games), 1));
 
-    const auto show = [&](ui::Text* field, const std::string& shown) { field->set(season.Games >= 1 ? shown : "--"); };
+    const auto show = [&](ui::Text* field, const std::string& shown) {
+        field->set(season.Games >= 1 ? shown : "--");
+    };
     for (std::size_t index = 0; index < shooting_.size(); ++index) {
-        const int made = season.*shotKinds[index].made, attempts = season.*shotKinds[index].attempts;
+        const int made = season.*shotKinds[index].made,
+                  attempts = season.*shotKinds[index].attempts;
         show(shooting_[index].fraction, percentage(made, attempts));
         show(shooting_[index].made, std::to_string(made));
         show(shooting_[index].attempts, std::to_string(attempts));
@@ -72,7 +81,8 @@ void StatsPanel::fill(const PlayerRecord& player) {
 
 std::vector<TraitMC*> StatsPanel::UpdateTraitDisplay(const PlayerRecord& player) {
     std::vector<Trait> held;
-    std::ranges::copy_if(allOf<Trait>(), std::back_inserter(held), [&](Trait trait) { return player.has(trait); });
+    std::ranges::copy_if(allOf<Trait>(), std::back_inserter(held),
+                         [&](Trait trait) { return player.has(trait); });
 
     badges_.removeChildren();
     traitHint_.set(held.empty() ? "" : "按住徽章查看说明");

@@ -13,8 +13,10 @@ struct StatsPanel : BioPanel {
     /// Replaces the badges by one for each trait he holds, and hands them back to be wired.
     std::vector<TraitMC*> UpdateTraitDisplay(const PlayerRecord& player);
 
-    ui::Button& CyclePlayersMinus = button("CyclePlayersMinus", {14, 394, 280, 46}, "上一名球员").withIcon("left");
-    ui::Button& CyclePlayersPlus = button("CyclePlayersPlus", {302, 394, 280, 46}, "下一名球员").withIcon("right");
+    ui::Button& CyclePlayersMinus =
+        button("CyclePlayersMinus", {14, 394, 280, 46}, "上一名球员").withIcon("left");
+    ui::Button& CyclePlayersPlus =
+        button("CyclePlayersPlus", {302, 394, 280, 46}, "下一名球员").withIcon("right");
 
 private:
     struct ShootingCard {

@@ -20,7 +20,8 @@ TraitMC::TraitMC(ui::Rect box, Trait held) : Symbol("TraitMC", box), trait(held)
     // The face is part of the button, so that a touch anywhere on it counts.
     Btn.icon("", {4, 14, box.w - 8, 40}, iconOf(trait), theme::data);
     Btn.text("Info", {2, 58, box.w - 4, 22}, theme::strong.centred(), textOf(trait));
-    Btn.label(catalogueEntry(trait).Title, {3, 80, box.w - 6, 28}, theme::caption.sized(12).centred().wrapped());
+    Btn.label(catalogueEntry(trait).Title, {3, 80, box.w - 6, 28},
+              theme::caption.sized(12).centred().wrapped());
 }
 
 TraitInfoMC::TraitInfoMC(Trait trait) : Symbol("TraitInfoMC", infoBox) {
@@ -33,7 +34,8 @@ TraitInfoMC::TraitInfoMC(Trait trait) : Symbol("TraitInfoMC", infoBox) {
     text("Info", {20, 64, width, 68}, theme::body.sized(17).wrapped(), about.Info);
     rule({20, 140}, width);
 
-    const auto fact = [&](const char* name, int top, std::string_view caption, std::string_view content, ui::Color ink) {
+    const auto fact = [&](const char* name, int top, std::string_view caption,
+                          std::string_view content, ui::Color ink) {
         label(caption, {20, top, 56, 30}, theme::caption.sized(15));
         text(name, {76, top, width - 56, 30}, theme::body.in(ink), content);
     };
