@@ -1,0 +1,99 @@
+#include "data/cities.h"
+#include "driver/screen_test.h"
+#include "support/full_disk.h"
+
+#include <algorithm>
+
+namespace zelvor {
+namespace {
+
+struct CareerStart : ScreenTest {
+    void openChooser(const char* choice) {
+        game.tap(choice);
+        game.tap("MainMenuImg.MMInfo.Btn0");
+        game.tap("MainMenuImg.Slot1");
+    }
+};
+
+TEST_F(CareerStart, ACareerIsSavedAtItsLaunchAndContinuedAfterARestart) {
+    startCareer(game, {.team = 17, .gamesPerTeam = 60, .slot = 2});
+    const std::string team = game.text("HeaderDisplay.Team");
+    EXPECT_EQ(team, teamName(league().team(17)));
+    const League before = league();
+
+    game.restart();
+    continueCareer(game, 1);
+    EXPECT_EQ(game.text("MainMenuImg.Slot1.Slot"), "空的存档 1");
+    EXPECT_EQ(game.text("MainMenuImg.Slot2.Team"), team);
+    EXPECT_EQ(game.text("MainMenuImg.Slot2.Record"), "0 - 0");
+    game.tap("MainMenuImg.Slot2");
+    EXPECT_EQ(game.text("HeaderDisplay.Team"), team);
+    EXPECT_TRUE(league() == before);
+}
+
+TEST_F(CareerStart, TheSliderJumpsAndAStillFingerTakesTheRowItCameDownOn) {
+    openChooser("MainMenuImg.Btn3");
+    game.tapAt({40, 267});
+    EXPECT_EQ(game.node("TeamSelection[10]").box().y, 105);
+    game.tapAt({40, 540});
+    EXPECT_EQ(game.node("TeamSelection[21]").box().y, 105);
+
+    game.touchDown({150, 170});
+    game.wait(100ms); // the list snaps down to its end
+    game.touchUp({150, 170});
+    EXPECT_EQ(league().vars.UserTeamId, 22);
+    EXPECT_EQ(game.text("CitySelectionDisplay.Display.TeamNameDisp"), league().team(22).ClubName);
+}
+
+TEST_F(CareerStart, AFranchiseIsFoundedInTheChosenCityAndNotYetSaved) {
+    const auto& cities = USCities();
+    const auto seattle = std::ranges::find(cities, "Seattle", &USCityRecord::CityName);
+    const std::string row = "TeamSelection[" + std::to_string(seattle - cities.begin()) + "]";
+    openChooser("MainMenuImg.Btn2");
+    game.scrollTo(row);
+    game.tap(row);
+    EXPECT_NEAR(game.node("CitySelection.Target").box().x, 370, 1);
+    EXPECT_NEAR(game.node("CitySelection.Target").box().y, 214, 1);
+    game.type("CitySelectionDisplay.Custom.CustomName", "飞龙");
+    game.tap("CitySelection.Accept");
+    game.wait(50ms);
+
+    EXPECT_EQ(teamName(league().userTeam()), "Seattle 飞龙");
+    EXPECT_EQ(league().userTeam().Division, Division::Northwest);
+    EXPECT_EQ(app().saves.summary(1).state, SlotState::Empty);
+}
+
+TEST_F(CareerStart, ADamagedSlotIsRefusedAndAFactoryResetEmptiesIt) {
+    startCareer(game);
+    game.tap("HeaderDisplay.MainMenu");
+    app().Quarnet.write("players1", {0xFF});
+    ASSERT_TRUE(app().Quarnet.flush());
+    continueCareer(game);
+    EXPECT_EQ(league().vars.SaveSlotNumber, 0);
+    game.tap("AlertPage.Done");
+
+    game.tap("MainMenuImg.Btn6");
+    game.tap("MainMenuImg.MMInfo.Btn0");
+    continueCareer(game);
+    EXPECT_EQ(game.text("MainMenuImg.Slot1.Slot"), "空的存档 1");
+}
+
+TEST_F(CareerStart, AFailedSaveIsToldEvenAcrossAChangeOfScreen) {
+    {
+        const FullDisk full;
+        startCareer(game);
+        game.settle();
+        game.tap("AlertPage.Done");
+        game.tap("HeaderDisplay.SaveBtn");
+        EXPECT_EQ(game.text("HeaderDisplay.SaveBtn.SaveTxt"), "存储");
+        game.tap("AlertPage.Done");
+    }
+    game.tap("HeaderDisplay.SaveBtn");
+    EXPECT_EQ(game.text("HeaderDisplay.SaveBtn.SaveTxt"), "存档完毕");
+    game.restart();
+    continueCareer(game);
+    EXPECT_TRUE(game.shows("HeaderDisplay"));
+}
+
+} // namespace
+} // namespace zelvor

@@ -1,0 +1,111 @@
+#include "shell/screen.h"
+
+#include <gmock/gmock.h>
+
+namespace zelvor {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Scrolling : testing::Test {
+    void list(int rows) {
+        screen.ClearScreen();
+        for (int index = 0; index < rows; ++index)
+            screen.ArrayDisp1.add<ui::Row>("Row", ui::Rect{10, 105 + 60 * index, 650, 54});
+        screen.mainScroller.layStrip(bands::DisplayPlayerDragListen);
+        screen.mainScroller.onTap([this](int row) { taps.push_back(row); });
+    }
+
+    /// Comes down at the first height, takes a frame to each of the others, and lifts.
+    void stroke(const std::vector<double>& heights) {
+        screen.stage.touchDown({300, heights.front()});
+        for (std::size_t index = 1; index < heights.size(); ++index) {
+            screen.stage.touchMove({300, heights[index]});
+            scheduler.advance(frameTime);
+        }
+        screen.stage.touchUp({300, heights.back()});
+    }
+
+    double top() const { return screen.ArrayDisp1[0].box().y; }
+
+    Scheduler scheduler;
+    Screen screen{scheduler};
+    std::vector<int> taps;
+};
+
+TEST_F(Scrolling, AFlingMovesNinetyPixelsAFrameAndGlidesOn) {
+    list(100);
+    stroke({500, 350});
+    EXPECT_EQ(top(), 15);
+    scheduler.advance(36 * frameTime);
+    EXPECT_NEAR(top(), 15 - 871, 0.5);
+    const double rest = top();
+    scheduler.advance(frameTime);
+    EXPECT_EQ(top(), rest);
+    EXPECT_FALSE(scheduler.idleTime());
+    EXPECT_THAT(taps, IsEmpty());
+}
+
+TEST_F(Scrolling, AListSnapsToItsEndsAndAShortOneStaysPut) {
+    list(8);
+    stroke({500, 410});
+    scheduler.advance(1s);
+    EXPECT_EQ(screen.ArrayDisp1[7].box().y, 470);
+    stroke({200, 290});
+    scheduler.advance(1s);
+    EXPECT_EQ(top(), 105);
+
+    list(7);
+    stroke({500, 400, 300});
+    EXPECT_EQ(top(), 105);
+    EXPECT_THAT(taps, ElementsAre(3));
+}
+
+TEST_F(Scrolling, OnlyAStillTouchOnARowIsATap) {
+    list(30);
+    stroke({162});                // between two rows
+    stroke({400, 390, 380, 380}); // a drag that rests
+    scheduler.advance(1s);
+    EXPECT_EQ(top(), 85);
+    stroke({95});       // on the part of a row that is out of sight
+    stroke({600, 300}); // from outside the strip
+    EXPECT_THAT(taps, IsEmpty());
+
+    stroke({180, 178, 178}); // one tremble is forgiven
+    EXPECT_THAT(taps, ElementsAre(1));
+    EXPECT_TRUE(screen.ArrayDisp1[1].glowing());
+}
+
+TEST_F(Scrolling, AReleaseOutsideTheStripOrAClearedScreenEndsTheDrag) {
+    list(30);
+    stroke({200, 120, 40, 40});
+    scheduler.advance(1s);
+    EXPECT_FALSE(scheduler.idleTime());
+
+    screen.stage.touchDown({300, 300});
+    screen.ClearScreen();
+    scheduler.advance(1s);
+    EXPECT_FALSE(scheduler.idleTime());
+}
+
+TEST_F(Scrolling, CareerRowsShowOnlyInsideTheirBand) {
+    for (int index = 0; index < 12; ++index)
+        screen.ArrayDisp3.add<ui::Row>("Row", ui::Rect{10, 350 + 30 * index, 900, 28});
+    screen.careerScroller.layStrip(bands::DisplayCareerStatsDragListen);
+    EXPECT_FALSE(screen.ArrayDisp3[7].visible());
+
+    screen.stage.touchDown({300, 500});
+    screen.stage.touchMove({300, 440});
+    scheduler.advance(90ms);
+    screen.stage.touchUp({300, 440});
+    EXPECT_EQ(screen.ArrayDisp3[2].box().y, 350);
+    EXPECT_FALSE(screen.ArrayDisp3[1].visible());
+    scheduler.advance(1s);
+    EXPECT_EQ(screen.ArrayDisp3[11].box().y, 540);
+    EXPECT_TRUE(screen.ArrayDisp3[11].visible());
+}
+
+} // namespace
+} // namespace zelvor
