@@ -51,7 +51,8 @@ TEST_F(SchedulerTest, ANewDelayBeginsTheWaitAgain) {
 }
 
 TEST_F(SchedulerTest, ALateClockGivesOneTickAndOnlyHandOversSkipTheirWait) {
-    Timer frames(scheduler, frameTime, Repeating, note('f')), next(scheduler, 5ms, HandOver, note('h'));
+    Timer frames(scheduler, frameTime, Repeating, note('f')),
+        next(scheduler, 5ms, HandOver, note('h'));
     frames.start();
     scheduler.catchUp(1s);
     next.start();

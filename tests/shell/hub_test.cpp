@@ -33,7 +33,8 @@ TEST_F(Hub, ARowShowsMoodAndContract) {
         ViewCurrentRosters(app());
         return game.text(std::string("RosterPlayerDisp[0].") + child);
     };
-    for (const auto& [morale, face] : {std::pair{95.0, "95"}, {94.9, "90"}, {75, "70"}, {10, "10"}, {9, "0"}}) {
+    for (const auto& [morale, face] :
+         {std::pair{95.0, "95"}, {94.9, "90"}, {75, "70"}, {10, "10"}, {9, "0"}}) {
         starter().Morale = morale;
         EXPECT_EQ(shown("Smiley"), std::string("faces/morale-") + face + ".svg");
     }
@@ -54,7 +55,8 @@ TEST_F(Hub, ATapShowsThePlayerInTheSidePanel) {
     last.Season = {.OffensiveRebounds = 2, .DefensiveRebounds = 3, .Points = 7, .Games = 2};
     last.Stamina = 130;
     last.Defence = 40;
-    const std::string row = "RosterPlayerDisp[" + std::to_string(league().userRoster().size() - 1) + "]";
+    const std::string row =
+        "RosterPlayerDisp[" + std::to_string(league().userRoster().size() - 1) + "]";
     game.scrollTo(row);
     game.tap(row);
     EXPECT_EQ(app().selection.PID, last.PlayerId);

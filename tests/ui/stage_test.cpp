@@ -77,7 +77,9 @@ TEST_F(StageTest, BarsStayOnTheirTrackOrReachLeftWithoutOne) {
 TEST_F(StageTest, TextNeverLeavesItsBox) {
     page.hide();
     const Rect box{200, 200, 120, 44};
-    Text& text = stage.add<Text>("", box, theme::strong, "Player Option - Opting Out, 一个非常非常非常长的句子，怎么也放不下");
+    Text& text =
+        stage.add<Text>("", box, theme::strong,
+                        "Player Option - Opting Out, 一个非常非常非常长的句子，怎么也放不下");
     for (const TextStyle style : {theme::strong, theme::strong.wrapped().right()}) {
         text.setStyle(style);
         Snapshot picture;
@@ -85,7 +87,8 @@ TEST_F(StageTest, TextNeverLeavesItsBox) {
         int inside = 0, outside = 0;
         for (int x = 0; x < 600; ++x)
             for (int y = 150; y < 300; ++y)
-                (box.inset(-1, -1).contains({x, y}) ? inside : outside) += picture.colorAt({x, y}) != theme::ground;
+                (box.inset(-1, -1).contains({x, y}) ? inside : outside) +=
+                    picture.colorAt({x, y}) != theme::ground;
         EXPECT_GT(inside, 200);
         EXPECT_EQ(outside, 0);
     }
