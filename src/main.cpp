@@ -12,6 +12,7 @@ int main(int, char** argv) {
 
     zelvor::App app(zelvor::userDataFolder(), zelvor::Random::seededBySystem());
     zelvor::ui::Window window(app.screen.stage, app.scheduler);
+    window.setWindowTitle(QApplication::applicationDisplayName());
     window.show();
     return QApplication::exec();
 }

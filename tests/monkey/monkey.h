@@ -1,0 +1,45 @@
+// Taps, drags, types and waits at random, and watches for anything that a player must never meet.
+#pragma once
+
+#include "driver/driver.h"
+
+#include <map>
+#include <set>
+
+namespace zelvor {
+
+class Monkey {
+public:
+    Monkey(Driver& game, std::uint64_t seed) : game_(game), random_(seed) {}
+
+    /// Does one thing, then throws std::runtime_error if all is not well.
+    void act();
+
+    /// The names of the symbols that have been on the stage.
+    const std::set<std::string>& symbolsSeen() const { return symbolsSeen_; }
+    const std::string& lastAction() const { return lastAction_; }
+
+private:
+    /// A control that a finger could reach now.
+    struct Target {
+        std::string path;
+        ui::Rect box;
+    };
+
+    void look();
+    void tapATarget();
+    void stroke();
+    void checkTexts(const std::vector<Driver::Item>& items) const;
+    void checkTables();
+    ui::Point pointIn(ui::Rect box);
+
+    Driver& game_;
+    Random random_;
+    std::vector<Target> targets_;
+    std::map<std::string, int> timesTapped_;
+    std::set<std::string> symbolsSeen_;
+    std::string lastAction_;
+    int actions_ = 0;
+};
+
+} // namespace zelvor
