@@ -2,10 +2,13 @@
 #include "development/game_modifiers.h"
 #include "league/factory.h"
 #include "league/new_game.h"
+#include "match/booking.h"
 #include "match/engine.h"
 #include "platform/random.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace zelvor {
 namespace {
@@ -87,6 +90,29 @@ void RegularSeason(benchmark::State& state) {
     }
 }
 BENCHMARK(RegularSeason)->Unit(benchmark::kMillisecond);
+
+/// Growth, traits and bookkeeping over a season, as a share of the engine's time. The target is 1
+/// or less.
+void BookingAgainstEngine(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Random random(1);
+    const League start = newCareer(random);
+    std::chrono::duration<double> playing{}, booking{};
+    for ([[maybe_unused]] auto round : state) {
+        League league = start;
+        Match match;
+        while (setUpGame(league, random, match) == SetUpResult::Ready) {
+            const auto tipOff = Clock::now();
+            playToBuzzer(league, random, match);
+            const auto buzzer = Clock::now();
+            bookGame(league, random, match);
+            playing += buzzer - tipOff;
+            booking += Clock::now() - buzzer;
+        }
+    }
+    state.counters["share"] = booking / playing;
+}
+BENCHMARK(BookingAgainstEngine)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zelvor

@@ -70,7 +70,7 @@ void showHighs(ui::TableRow& row, const EnumArray<RecordStat, int>& highs) {
 
 CareerPanel::CareerPanel()
     : BioPanel("Career"), regularHighs_(addHighs(*this, 54, regularColumns, "常规赛")),
-      playoffHighs_(addHighs(*this, 82, playoffColumns, "季后赛")) {
+      playoffHighs_(addHighs(*this, 82, playoffColumns, "季后赛")), noSeasons_(label("打完一个赛季后，数据会记在这里", seasonsBox, theme::caption.sized(15).centred())) {
     heading("单场最高", 6);
     add<ui::TableHeader>(ui::Rect{4, 32, 588, 22}, regularColumns);
     rule({14, 118}, 568);
@@ -86,6 +86,7 @@ CareerPanel::CareerPanel()
     }
     add<ui::TableHeader>(ui::Rect{seasonsBox.x, 153, seasonsBox.w, 22}, seasonColumns);
     plate(seasonsBox, theme::ground, 4);
+    noSeasons_.bringToFront();
 
     icon("", {14, 407, 24, 24}, "trophy", theme::gold);
     label("荣誉", {46, 407, 44, 24}, theme::body.sized(15).bold());
@@ -93,6 +94,8 @@ CareerPanel::CareerPanel()
 
 void CareerPanel::fill(const PlayerRecord& player) {
     From.set(originText(player.Origin));
+    originCaption_.show(!From.content().empty());
+    noSeasons_.show(player.Career.empty());
     showHighs(regularHighs_, player.High);
     showHighs(playoffHighs_, player.PlayoffHigh);
     Awards.set(awardsText(player));

@@ -14,8 +14,10 @@ struct CareerPanel : BioPanel {
     void fill(const PlayerRecord& player);
 
 private:
-    ui::Text& From = text("From", {200, 6, 382, 24}, theme::body.sized(14).right());
+    ui::Text& originCaption_ = label("来自", {284, 6, 34, 24});
+    ui::Text& From = text("From", {320, 6, 262, 24}, theme::body.sized(14));
     ui::TableRow &regularHighs_, &playoffHighs_;
+    ui::Text& noSeasons_;
     ui::Text& Awards =
         text("Awards", {96, 392, 488, 54}, theme::body.sized(14).in(theme::gold).wrapped());
 };

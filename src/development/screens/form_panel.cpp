@@ -107,7 +107,9 @@ void FormPanel::drawGraph(const std::vector<double>& history, int gamesPerTeam) 
         const bool latest = entry + 1 == std::ssize(history);
         graph_.add<ui::Plate>("PlayerBar",
                               ui::Rect{entry * width, plotBox.h - height, width, height},
-                              (latest ? theme::accent : theme::data).faded(0.7), 2);
+                              (latest ? theme::accent : theme::data).faded(0.7), 0);
+        // A hairline tells one game from the next.
+        graph_.plate({entry * width, plotBox.h - height, 0.7, height}, theme::ground, 0);
         ++entry;
     }
 }

@@ -15,19 +15,20 @@ constexpr EnumArray<Perk, std::string_view> perkNames{{"海岛度假", "进修�
                                                        "拍摄写真", "夜店派对", "卧床静养",
                                                        "额外加练", "社区劳动"}};
 
-/// What a perk raises (`sign` 1) or lowers (-1). The slow moods move too little in a game to be
-/// told in figures.
-std::string effectsText(Perk perk, int sign) {
+/// What a perk raises (`sign` 1) or lowers (-1) after each game.
+std::string effectsText(Perk perk, int sign, int gamesPerTeam) {
     const PerkTerms& terms = perkTerms[perk];
+    const std::pair<const char*, double> changes[] = {
+        {"士气", terms.morale},
+        {"精力", terms.energy},
+        {"知名度", terms.flashiness / gamesPerTeam},
+        {"人品", terms.personality / gamesPerTeam},
+        {"期望", terms.expectation / gamesPerTeam},
+    };
     std::string text;
-    for (auto [name, change] : {std::pair{"士气", terms.morale}, {"精力", terms.energy}})
+    for (auto [name, change] : changes)
         if (change * sign > 0)
-            text += fmt::format("{}{:+}  ", name, change);
-    for (auto [name, change] : {std::pair{"知名度", terms.flashiness},
-                                {"人品", terms.personality},
-                                {"期望", terms.expectation}})
-        if (change * sign > 0)
-            text += fmt::format("{}{}  ", name, sign > 0 ? "↑" : "↓");
+            text += fmt::format("{}{}{} ", name, sign > 0 ? "+" : "-", plain(roundToTenths(change * sign)));
     if (perk == Perk::Perk7 && sign > 0)
         text += "能力成长更快";
     return text;
@@ -40,19 +41,19 @@ PerksPanel::PerksPanel(const League& league) : BioPanel("Perks") {
     label(fmt::format("每次购买持续 {} 场比赛，每场赛后生效，可叠加", perkLength(league)),
           {200, 8, 382, 24}, theme::caption.right());
     for (int index = 0; Perk perk : allOf<Perk>()) {
-        addCard(perk, cardsBox.row(index / 2, 4, 6).column(index % 2, 2, 6));
+        addCard(perk, cardsBox.row(index / 2, 4, 6).column(index % 2, 2, 6), league.vars.GamesPerTeam);
         ++index;
     }
 }
 
-void PerksPanel::addCard(Perk perk, ui::Rect box) {
+void PerksPanel::addCard(Perk perk, ui::Rect box, int gamesPerTeam) {
     const int number = static_cast<int>(perk) + 1;
     ui::Symbol& card = group("", box);
     card.setBackground(theme::ground);
     card.icon("", {12, 10, 28, 28}, fmt::format("perks/perk-{}", number), theme::accent);
     card.label(perkNames[perk], {48, 10, 130, 28}, theme::strong.sized(17));
-    card.label(effectsText(perk, 1), {12, 45, 176, 21}, theme::caption.in(theme::good));
-    card.label(effectsText(perk, -1), {12, 66, 176, 21}, theme::caption.in(theme::bad));
+    card.label(effectsText(perk, 1, gamesPerTeam), {12, 45, 176, 21}, theme::caption.in(theme::good));
+    card.label(effectsText(perk, -1, gamesPerTeam), {12, 66, 176, 21}, theme::caption.in(theme::bad));
 
     gamesLeft_[perk] = &card.text(fmt::format("Games{}", number), {box.w - 94, 10, 86, 24},
                                   theme::caption.sized(14).bold().centred());

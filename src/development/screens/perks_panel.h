@@ -14,7 +14,7 @@ struct PerksPanel : BioPanel {
     EnumArray<Perk, ui::Button*> buy;
 
 private:
-    void addCard(Perk perk, ui::Rect box);
+    void addCard(Perk perk, ui::Rect box, int gamesPerTeam);
 
     EnumArray<Perk, ui::Text*> gamesLeft_;
 };

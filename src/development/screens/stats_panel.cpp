@@ -58,6 +58,7 @@ StatsPanel::StatsPanel() : BioPanel("Stats") {
                              &entry(kind.attemptsName, line(76, 23), "出手")});
     }
     heading("特质", 236);
+    CyclePlayersPlus.icon("", {244, 11, 24, 24}, "right");
 }
 
 void StatsPanel::fill(const PlayerRecord& player) {

@@ -53,7 +53,6 @@ TEST_F(PlayerProfile, ShowsHisSeasonAndLeavesNothingOfItToTheNextPlayer) {
     EXPECT_EQ(read("", {"MoraleDisp", "Morale", "ReboundingDisp", "Rebounding"}), "100|200|50|150");
     EXPECT_EQ(player.Morale, 104);
     EXPECT_EQ(player.NewTraitCount, 0);
-    game.shot("/tmp/dev1.png"); //SHOT
 
     tap("Stats.CyclePlayersPlus");
     EXPECT_EQ(read("", {"Name"}), starter(1).FirstName + " " + starter(1).LastName);
@@ -96,7 +95,6 @@ TEST_F(PlayerProfile, ABadgeExplainsItsTraitWhileItIsHeld) {
     game.touchDown(badge);
     EXPECT_EQ(game.text("TraitInfoMC.Title"), "华丽的表演");
     EXPECT_EQ(game.text("TraitInfoMC.Lasts"), "永久");
-    game.shot("/tmp/dev2.png"); //SHOT
     game.touchUp(badge);
     EXPECT_FALSE(game.shows("TraitInfoMC"));
 
@@ -112,7 +110,6 @@ TEST_F(PlayerProfile, PerksAreSoldWhileTheFundsLast) {
     openFromHub();
     tap("Btn2");
     tap("Perks.Btn7", 2);
-    game.shot("/tmp/dev3.png"); //SHOT
     tap("Perks.Btn2");
     EXPECT_EQ(read("Perks.", {"Games7", "Games2"}), "6 games|0 games");
     EXPECT_EQ(game.text("AlertPage.Alert"), "你没有购买这个足够的 Perk.");
@@ -132,7 +129,6 @@ TEST_F(PlayerProfile, TheFormTabGraphsASeasonWithoutChangingIt) {
     tap("Form.minus1");
     EXPECT_EQ(read("Form.", {"Stats", "Disp3"}), "Ball Security|-0.0");
     EXPECT_EQ(game.node("PlayerBio.Form.PlayerBar[44]").box().right(), 450);
-    game.shot("/tmp/dev4.png"); //SHOT
     tap("Form.Btn1", 2);
     EXPECT_EQ(read("Form.", {"Stats", "Disp3"}), "外线投篮|0.0");
     EXPECT_FALSE(shows("Form.PlayerBar[1]"));
@@ -162,10 +158,8 @@ TEST_F(PlayerProfile, ALongCareerOpensOnItsNewestSeasonsAndDragsToTheOlder) {
     starter().High[RecordStat::Assists] = 14;
     starter().PlayoffHigh[RecordStat::Points] = 41;
     starter().Origin = {"USA", "Ohio", "Dayton"};
-    for (auto& y : starter().AwardYears) y = {2018}; //SHOT
     openFromHub();
     tap("Btn4");
-    game.shot("/tmp/dev5.png"); //SHOT
     EXPECT_EQ(read("Career.", {"CAST", "AST", "PTS", "From"}), "14|--|41|Dayton, Ohio, USA");
     const ui::RowList& rows = app().screen.ArrayDisp3;
     EXPECT_FALSE(rows[1].visible());
@@ -193,7 +187,6 @@ TEST_F(PlayerProfile, AFreeAgentCannotBeTrainedButTheOfferToHimCanBeRetracted) {
 
     tap("Btn5");
     EXPECT_EQ(read("RetractOffer.", {"Contract"}), "你可以收回你对这个球员的提议: 2.32875每年百万美元.");
-    game.shot("/tmp/dev6.png"); //SHOT
     tap("RetractOffer.Retract");
     EXPECT_EQ(game.text("AlertPage.Title"), "收回要约");
     EXPECT_EQ(read("", {"Contract", "MoraleDisp"}), "合同到期|1");
