@@ -19,7 +19,8 @@ TEST(DevelopmentOverASeason, RatingsFollowTheirHistoriesAndRecordsAreTheBestHigh
         for (const PlayerRecord& player : league.players) {
             ASSERT_FALSE(player.HotSaved || player.CoachSaved) << "game " << games;
             for (Rating rating : grownRatings)
-                ASSERT_NEAR(displayRating(player, rating), player.History[rating].back(), 1e-9) << "game " << games;
+                ASSERT_NEAR(displayRating(player, rating), player.History[rating].back(), 1e-9)
+                    << "game " << games;
             for (RecordStat stat : allOf<RecordStat>())
                 best[stat] = std::max(best[stat], player.High[stat]);
         }

@@ -70,7 +70,9 @@ void showHighs(ui::TableRow& row, const EnumArray<RecordStat, int>& highs) {
 
 CareerPanel::CareerPanel()
     : BioPanel("Career"), regularHighs_(addHighs(*this, 54, regularColumns, "常规赛")),
-      playoffHighs_(addHighs(*this, 82, playoffColumns, "季后赛")), noSeasons_(label("打完一个赛季后，数据会记在这里", seasonsBox, theme::caption.sized(15).centred())) {
+      playoffHighs_(addHighs(*this, 82, playoffColumns, "季后赛")),
+      noSeasons_(
+          label("打完一个赛季后，数据会记在这里", seasonsBox, theme::caption.sized(15).centred())) {
     heading("单场最高", 6);
     add<ui::TableHeader>(ui::Rect{4, 32, 588, 22}, regularColumns);
     rule({14, 118}, 568);

@@ -28,7 +28,8 @@ std::string effectsText(Perk perk, int sign, int gamesPerTeam) {
     std::string text;
     for (auto [name, change] : changes)
         if (change * sign > 0)
-            text += fmt::format("{}{}{} ", name, sign > 0 ? "+" : "-", plain(roundToTenths(change * sign)));
+            text += fmt::format("{}{}{} ", name, sign > 0 ? "+" : "-",
+                                plain(roundToTenths(change * sign)));
     if (perk == Perk::Perk7 && sign > 0)
         text += "能力成长更快";
     return text;
@@ -41,7 +42,8 @@ PerksPanel::PerksPanel(const League& league) : BioPanel("Perks") {
     label(fmt::format("每次购买持续 {} 场比赛，每场赛后生效，可叠加", perkLength(league)),
           {200, 8, 382, 24}, theme::caption.right());
     for (int index = 0; Perk perk : allOf<Perk>()) {
-        addCard(perk, cardsBox.row(index / 2, 4, 6).column(index % 2, 2, 6), league.vars.GamesPerTeam);
+        addCard(perk, cardsBox.row(index / 2, 4, 6).column(index % 2, 2, 6),
+                league.vars.GamesPerTeam);
         ++index;
     }
 }
@@ -52,8 +54,10 @@ void PerksPanel::addCard(Perk perk, ui::Rect box, int gamesPerTeam) {
     card.setBackground(theme::ground);
     card.icon("", {12, 10, 28, 28}, fmt::format("perks/perk-{}", number), theme::accent);
     card.label(perkNames[perk], {48, 10, 130, 28}, theme::strong.sized(17));
-    card.label(effectsText(perk, 1, gamesPerTeam), {12, 45, 176, 21}, theme::caption.in(theme::good));
-    card.label(effectsText(perk, -1, gamesPerTeam), {12, 66, 176, 21}, theme::caption.in(theme::bad));
+    card.label(effectsText(perk, 1, gamesPerTeam), {12, 45, 176, 21},
+               theme::caption.in(theme::good));
+    card.label(effectsText(perk, -1, gamesPerTeam), {12, 66, 176, 21},
+               theme::caption.in(theme::bad));
 
     gamesLeft_[perk] = &card.text(fmt::format("Games{}", number), {box.w - 94, 10, 86, 24},
                                   theme::caption.sized(14).bold().centred());

@@ -15,8 +15,7 @@ struct StatsPanel : BioPanel {
 
     ui::Button& CyclePlayersMinus =
         button("CyclePlayersMinus", {14, 394, 280, 46}, "上一名球员").withIcon("left");
-    ui::Button& CyclePlayersPlus =
-        button("CyclePlayersPlus", {302, 394, 280, 46}, "下一名球员");
+    ui::Button& CyclePlayersPlus = button("CyclePlayersPlus", {302, 394, 280, 46}, "下一名球员");
 
 private:
     struct ShootingCard {

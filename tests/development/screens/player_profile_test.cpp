@@ -41,15 +41,22 @@ protected:
 
 TEST_F(PlayerProfile, ShowsHisSeasonAndLeavesNothingOfItToTheNextPlayer) {
     PlayerRecord& player = starter();
-    player.Season = {.FieldGoalAttempts = 100, .FieldGoalsMade = 5, .FreeThrowAttempts = 4, .FreeThrowsMade = 4,
-                     .OffensiveRebounds = 3, .DefensiveRebounds = 7, .Points = 14, .Games = 4};
+    player.Season = {.FieldGoalAttempts = 100,
+                     .FieldGoalsMade = 5,
+                     .FreeThrowAttempts = 4,
+                     .FreeThrowsMade = 4,
+                     .OffensiveRebounds = 3,
+                     .DefensiveRebounds = 7,
+                     .Points = 14,
+                     .Games = 4};
     player.InjuryName = "扭伤";
     player.InjuryGames = 3;
     player.NewTraitCount = 1;
     player.Morale = 104;
     RatingsToStatLine(player, Rating::DefRebounding, 50);
     openFromHub();
-    EXPECT_EQ(read("Stats.", {"PPG", "REB", "FGM", "FGP", "TPP", "FTP", "Injury"}), "3.5|2.5|5|.050|--|1.000|扭伤, 3 场比赛");
+    EXPECT_EQ(read("Stats.", {"PPG", "REB", "FGM", "FGP", "TPP", "FTP", "Injury"}),
+              "3.5|2.5|5|.050|--|1.000|扭伤, 3 场比赛");
     EXPECT_EQ(read("", {"MoraleDisp", "Morale", "ReboundingDisp", "Rebounding"}), "100|200|50|150");
     EXPECT_EQ(player.Morale, 104);
     EXPECT_EQ(player.NewTraitCount, 0);
@@ -67,7 +74,9 @@ TEST_F(PlayerProfile, StepsWrapPassOverStaffAndOpenFreshTalks) {
     starter(1).TenureTeamId = league().vars.UserTeamId;
     starter(1).TenureGames = 90;
     openOver({starter(0).PlayerId, starter(1).PlayerId, starter(2).PlayerId});
-    const auto makeStaff = [&](int row) { app().screen.ArrayDisp1.at<RosterPlayerDisp>(row).Position.set("HC"); };
+    const auto makeStaff = [&](int row) {
+        app().screen.ArrayDisp1.at<RosterPlayerDisp>(row).Position.set("HC");
+    };
     makeStaff(2);
     league().vars.OfferedYears = 5;
 
@@ -89,7 +98,8 @@ TEST_F(PlayerProfile, ABadgeExplainsItsTraitWhileItIsHeld) {
     for (Trait trait : {Trait::Showman, Trait::MovieStar, Trait::SkipsPractice})
         starter().Traits[trait] = 1;
     openFromHub();
-    EXPECT_EQ(read("Stats.", {"TraitMC[0].Btn.Info", "TraitMC[1].Btn.Info", "TraitMC[2].Btn.Info"}), "MS|PR|SP");
+    EXPECT_EQ(read("Stats.", {"TraitMC[0].Btn.Info", "TraitMC[1].Btn.Info", "TraitMC[2].Btn.Info"}),
+              "MS|PR|SP");
 
     const ui::Point badge = game.node("PlayerBio.Stats.TraitMC[2]").boxOnCanvas().centre();
     game.touchDown(badge);
@@ -152,9 +162,21 @@ TEST_F(PlayerProfile, TrainingStopsAtTheEndsOfALevelAndAtTheLoadHeCanBear) {
 
 TEST_F(PlayerProfile, ALongCareerOpensOnItsNewestSeasonsAndDragsToTheOlder) {
     for (int year = 2016; year < 2025; ++year)
-        starter().Career.push_back({.Points = 2415, .Rebounds = 988, .Assists = 804, .Steals = 160, .Blocks = 88, .Turnovers = 240,
-                                    .FieldGoalsMade = 1000, .FieldGoalAttempts = 2200, .ThreePointersMade = 208, .ThreePointAttempts = 604,
-                                    .FreeThrowsMade = 408, .FreeThrowAttempts = 408, .Games = 80, .TeamId = year - 2017, .Year = year});
+        starter().Career.push_back({.Points = 2415,
+                                    .Rebounds = 988,
+                                    .Assists = 804,
+                                    .Steals = 160,
+                                    .Blocks = 88,
+                                    .Turnovers = 240,
+                                    .FieldGoalsMade = 1000,
+                                    .FieldGoalAttempts = 2200,
+                                    .ThreePointersMade = 208,
+                                    .ThreePointAttempts = 604,
+                                    .FreeThrowsMade = 408,
+                                    .FreeThrowAttempts = 408,
+                                    .Games = 80,
+                                    .TeamId = year - 2017,
+                                    .Year = year});
     starter().High[RecordStat::Assists] = 14;
     starter().PlayoffHigh[RecordStat::Points] = 41;
     starter().Origin = {"USA", "Ohio", "Dayton"};
@@ -186,7 +208,8 @@ TEST_F(PlayerProfile, AFreeAgentCannotBeTrainedButTheOfferToHimCanBeRetracted) {
     EXPECT_FALSE(shows("Form.Btn2") || shows("Form.minus"));
 
     tap("Btn5");
-    EXPECT_EQ(read("RetractOffer.", {"Contract"}), "你可以收回你对这个球员的提议: 2.32875每年百万美元.");
+    EXPECT_EQ(read("RetractOffer.", {"Contract"}),
+              "你可以收回你对这个球员的提议: 2.32875每年百万美元.");
     tap("RetractOffer.Retract");
     EXPECT_EQ(game.text("AlertPage.Title"), "收回要约");
     EXPECT_EQ(read("", {"Contract", "MoraleDisp"}), "合同到期|1");
