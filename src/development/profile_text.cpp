@@ -1,6 +1,7 @@
 #include "development/profile_text.h"
 
 #include "data/numbers.h"
+#include "league/person_text.h"
 
 #include <fmt/format.h>
 
@@ -13,10 +14,6 @@ constexpr int factoryDraftYear = firstSeasonYear - 1;
 /// A player who went unsigned leaves the league without a year of retirement.
 std::string withRetiredYear(std::string_view text, const PlayerRecord& player) {
     return std::string(text) + (player.RetiredYear ? std::to_string(*player.RetiredYear) : "");
-}
-
-std::string termsText(int years, double salary) {
-    return fmt::format("{} 年, {}", years, millions(salary, 2));
 }
 
 std::string ordinal(int number) {

@@ -14,6 +14,10 @@ std::string initialOf(std::string_view name) {
     return std::string(name.substr(0, length));
 }
 
+std::string termsText(int years, double salary) {
+    return std::to_string(years) + " 年, " + millions(salary, 2);
+}
+
 std::string HeightText(double heightCm) {
     const double inches = heightCm / 2.54;
     const double feet = std::floor(inches / 12);

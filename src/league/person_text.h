@@ -19,6 +19,9 @@ std::string fullName(const auto& person) {
     return person.FirstName + " " + person.LastName;
 }
 
+/// A contract or an offer: "3 年, 4.20百万".
+std::string termsText(int years, double salary);
+
 /// Whole feet and inches: "6'11".
 std::string HeightText(double heightCm);
 

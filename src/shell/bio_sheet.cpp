@@ -37,11 +37,10 @@ ui::Picture& addPortrait(ui::Symbol& sheet) {
 
 } // namespace
 
-BioBar::BioBar(ui::Rect box, const std::string& name, std::string_view caption, ui::Color color)
+BioBar::BioBar(ui::Rect box, const std::string& name, std::string_view title, ui::Color color)
     : Symbol("", box), meter(bar(name, {0, 21, box.w, 6}, color)),
-      number(text(name + "Disp", {box.w / 2, 0, box.w / 2, 20}, theme::body.bold().right())) {
-    label(caption, {0, 0, box.w / 2, 20}, theme::caption.sized(14));
-}
+      number(text(name + "Disp", {box.w / 2, 0, box.w / 2, 20}, theme::body.bold().right())),
+      caption(label(title, {0, 0, box.w / 2, 20}, theme::caption.sized(14))) {}
 
 void BioBar::set(double rating) {
     const double shown = std::min(rating, 100.0);

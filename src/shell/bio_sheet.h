@@ -8,7 +8,7 @@ namespace zelvor {
 
 /// A caption and a number above a bar as wide as the box. The number is named `name` + "Disp".
 struct BioBar : ui::Symbol {
-    BioBar(ui::Rect box, const std::string& name, std::string_view caption, ui::Color color);
+    BioBar(ui::Rect box, const std::string& name, std::string_view title, ui::Color color);
 
     /// Shows at most 100.
     void set(double rating);
@@ -16,7 +16,7 @@ struct BioBar : ui::Symbol {
     void conceal(std::string_view text);
 
     ui::Bar& meter;
-    ui::Text& number;
+    ui::Text &number, &caption;
 };
 
 /// One of the fourteen rating bars, with the fact that a scout must find to reveal it.

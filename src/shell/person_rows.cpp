@@ -16,10 +16,6 @@ constexpr double firstHistoryRowY = 150;
 /// The morale from which each face is shown, best first.
 constexpr int moodBands[] = {95, 90, 85, 80, 70, 60, 50, 40, 30, 20, 10};
 
-std::string termsText(int years, double salary) {
-    return fmt::format("{} 年, {}", years, millions(salary, 2));
-}
-
 std::string contractText(const League& league, const PlayerRecord& player) {
     if (player.ContractYears >= 1)
         return termsText(player.ContractYears, player.Salary);
@@ -27,6 +23,17 @@ std::string contractText(const League& league, const PlayerRecord& player) {
         return league.team(player.OfferTeam).CityName + " " +
                termsText(player.OfferYears, player.OfferSalary);
     return "合同到期";
+}
+
+std::string contractText(const League& league, const CoachRecord& coach) {
+    if (coach.TeamId == justRetired)
+        return "Coach Retired";
+    if (coach.OfferTeam >= 0)
+        return league.team(coach.OfferTeam).CityName + " " +
+               termsText(coach.OfferYears, coach.OfferSalary);
+    if (coach.OfferTeam == releasedWithoutOffer)
+        return "合同到期";
+    return coach.ContractYears >= 1 ? termsText(coach.ContractYears, coach.Salary) : "失业者";
 }
 
 bool entersHallOfFame(const PlayerRecord& player) {
@@ -49,8 +56,8 @@ void showMood(ui::Picture& face, double morale, bool injured) {
                 : fmt::format("faces/morale-{}.svg", band == std::end(moodBands) ? 0 : *band));
 }
 
-RosterPlayerDisp::RosterPlayerDisp(int index, double top)
-    : Row("RosterPlayerDisp", {10, top + rowPitch * index, 650, 54}) {
+RosterPlayerDisp::RosterPlayerDisp(int index, double top, std::string name)
+    : Row(std::move(name), {10, top + rowPitch * index, 650, 54}) {
     setBackground(theme::panel);
     Position.setPlate(theme::raised);
 }
@@ -76,6 +83,14 @@ void addRowCaptions(App& app, double top, std::string_view who) {
     captions.label(who, {66, 0, 122, 20});
     captions.label("年龄", {208, 0, 40, 20}, theme::caption.centred());
     captions.label("士气", {245, 0, 40, 20}, theme::caption.centred());
+    captions.label("总评", {292, 0, 200, 20});
+    captions.label("合同", {500, 0, 140, 20}, theme::caption.right());
+}
+
+void addCoachRowCaptions(App& app) {
+    auto& captions = app.screen.stage.add<ui::Symbol>("", ui::Rect{10, firstRowY - 30, 650, 20});
+    captions.label("职位", {10, 0, 44, 20}, theme::caption.centred());
+    captions.label("教练", {66, 0, 122, 20});
     captions.label("总评", {292, 0, 200, 20});
     captions.label("合同", {500, 0, 140, 20}, theme::caption.right());
 }
@@ -109,6 +124,25 @@ RosterPlayerDisp& DisplayPlayerHistory(App& app, PlayerId id) {
     else
         row.Contract.set(contractText(app.league, player));
     return row;
+}
+
+RosterPlayerDisp& DisplayStaffStats(App& app, CoachId id) {
+    const CoachRecord& coach = app.league.coach(id);
+    ui::RowList& rows = app.screen.ArrayDisp1;
+    auto& row = rows.add<RosterPlayerDisp>(rows.size(), firstRowY, "CoachDisp");
+    row.Ident = id;
+    row.Position.set(textOf(coach.StaffRole));
+    row.Name.set(shortName(coach));
+    row.Age.setBox({204, 0, 80, 54}); // A coach's row has no face.
+    row.Age.set(fmt::format("年龄: {}", coach.Age));
+    row.Value.setLength(coach.Overall * 2);
+    row.Contract.set(contractText(app.league, coach));
+    return row;
+}
+
+bool isStaffRow(const ui::Row& row) {
+    const auto* person = dynamic_cast<const RosterPlayerDisp*>(&row);
+    return person && enumFrom<StaffRole>(person->Position.content());
 }
 
 } // namespace zelvor

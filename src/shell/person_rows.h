@@ -15,7 +15,8 @@ inline constexpr double firstRowY = 110, rowPitch = 60;
 void showMood(ui::Picture& face, double morale, bool injured = false);
 
 struct RosterPlayerDisp : ui::Row {
-    explicit RosterPlayerDisp(int index, double top = firstRowY);
+    explicit RosterPlayerDisp(int index, double top = firstRowY,
+                              std::string name = "RosterPlayerDisp");
 
     /// Everything but the contract and the rookie's mark.
     void showPlayer(const PlayerRecord& player);
@@ -37,8 +38,14 @@ struct RosterPlayerDisp : ui::Row {
 /// The captions over a list of such rows whose first stands at `top`.
 void addRowCaptions(App& app, double top = firstRowY, std::string_view who = "球员");
 
+void addCoachRowCaptions(App& app);
+
 /// Each adds the next row of the main list.
 RosterPlayerDisp& DisplayPlayer(App& app, PlayerId id);
 RosterPlayerDisp& DisplayPlayerHistory(App& app, PlayerId id);
+RosterPlayerDisp& DisplayStaffStats(App& app, CoachId id);
+
+/// Lists may mix players and coaches; a coach's row names a post where a player's has a position.
+bool isStaffRow(const ui::Row& row);
 
 } // namespace zelvor

@@ -59,7 +59,7 @@ inline constexpr ui::ScrollBand DisplayPlayerDragListenFA{
 inline constexpr ui::ScrollBand DisplayPlayerDragListenScout{
     {10, 60, 650, 480}, 90, 470, 60, menuTop};
 inline constexpr ui::ScrollBand DisplayPlayerDragListenDraft{{10, 60, 650, 600}, 90, 570, 60};
-inline constexpr ui::ScrollBand DisplayStaffDragListen{{10, 100, 700, 280}, 90, 470, 60, menuTop};
+inline constexpr ui::ScrollBand DisplayStaffDragListen{{10, 110, 650, 352}, 110, 470, 120, menuTop};
 inline constexpr ui::ScrollBand DisplayCareerStatsDragListen{{0, 340, 960, 230}, 350, 540, 30};
 
 } // namespace bands

@@ -30,7 +30,8 @@ struct Selection {
     PersonKind CoachOrplayer = PersonKind::Player;
     int row = 0; ///< Of the main list: the one tapped last, or 0 in a fresh list.
     PositionFilter AllPlayerSorter;
-    int homeCity = 0; ///< The row of `USCities` chosen for a new franchise.
+    std::string_view StatSorter = "总评"; ///< The key that ranks free agents or unemployed coaches.
+    int homeCity = 0;                     ///< The row of `USCities` chosen for a new franchise.
 };
 
 } // namespace zelvor

@@ -8,14 +8,12 @@
 namespace zelvor {
 namespace {
 
-/// Lists may mix players and coaches; a coach's row names a post where a player's has a position.
 void selectPerson(App& app, int row) {
     const auto* person = dynamic_cast<const RosterPlayerDisp*>(&app.screen.ArrayDisp1[row]);
     if (!person)
         return;
-    const bool isCoach = enumFrom<StaffRole>(person->Position.content()).has_value();
     app.selection.PID = person->Ident;
-    app.selection.CoachOrplayer = isCoach ? PersonKind::Coach : PersonKind::Player;
+    app.selection.CoachOrplayer = isStaffRow(*person) ? PersonKind::Coach : PersonKind::Player;
     app.league.vars.EditRowIndex = row;
     UpdateSideBarPresentation(app, person->Ident);
 }

@@ -12,14 +12,6 @@ namespace zelvor {
 [[gnu::weak]] void SwapThisPlayerSubs(App&) {}
 
 // personnel
-[[gnu::weak]] void AddContractPanels(App&, BioSheet&) {}
-[[gnu::weak]] void UpdateContractView(App&) {}
-[[gnu::weak]] void FncMMBtn2(App&) {}
-[[gnu::weak]] void ViewCoaches(App&) {}
-[[gnu::weak]] void ViewUnemployedList(App&) {}
-[[gnu::weak]] void ShowCoachProfile(App&) {}
-[[gnu::weak]] void FncFASortBtn1(App&) {}
-[[gnu::weak]] void ViewFreeAgentList(App&) {}
 [[gnu::weak]] void FncFASortBtn2(App&) {}
 [[gnu::weak]] void FncOffSeasonTrades(App&) {}
 [[gnu::weak]] void CheckCPUTrade(App&) {}

@@ -99,11 +99,6 @@ void presentPlayer(App& app) {
     selectTab(app, BioTab::Stats);
 }
 
-bool isStaffRow(const ui::Row& row) {
-    const auto* person = dynamic_cast<const RosterPlayerDisp*>(&row);
-    return !person || enumFrom<StaffRole>(person->Position.content());
-}
-
 /// Passes over the staff in the list of the retired, for at most one lap.
 void cyclePlayers(App& app, int step) {
     const ui::RowList& rows = app.screen.ArrayDisp1;

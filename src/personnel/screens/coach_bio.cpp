@@ -16,7 +16,8 @@ ui::Rect careerCell(int row, int column) {
 ui::Text& addTile(ui::Symbol& panel, std::string name, ui::Rect box, std::string_view caption,
                   ui::Color color = theme::ink) {
     panel.plate(box, theme::ground);
-    return panel.figure(std::move(name), box.inset(8, 20), caption, theme::figure.sized(32).in(color));
+    return panel.figure(std::move(name), box.inset(8, 20), caption,
+                        theme::figure.sized(32).in(color));
 }
 
 ui::Button& addTab(ui::Symbol& bio, int index, std::string name, std::string label,
@@ -48,7 +49,8 @@ std::string contractText(const CoachRecord& coach) {
 } // namespace
 
 CoachStats::CoachStats()
-    : BioPanel("coachstats"), experience(addTile(*this, "experience", careerCell(0, 0), "常规赛场次")),
+    : BioPanel("coachstats"),
+      experience(addTile(*this, "experience", careerCell(0, 0), "常规赛场次")),
       wins(addTile(*this, "wins", careerCell(0, 1), "常规赛胜")),
       loss(addTile(*this, "loss", careerCell(0, 2), "常规赛负")),
       playoffexp(addTile(*this, "playoffexp", careerCell(1, 0), "季后赛场次")),

@@ -41,7 +41,8 @@ ui::Stepper& addTerm(ui::Symbol& page, PersonKind kind, int index) {
     page.label(term.caption, {24, top, 240, 28}, theme::strong);
     page.label(term.hint, {24, top + 28, 240, 20});
     return page.add<ui::Stepper>(ui::Rect{272, top, 300, 48},
-                                 ui::Stepper::Names{name + "Minus", name, name + "Plus"}, term.look);
+                                 ui::Stepper::Names{name + "Minus", name, name + "Plus"},
+                                 term.look);
 }
 
 /// The bar is 300 long.

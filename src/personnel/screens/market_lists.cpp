@@ -29,7 +29,8 @@ void startList(App& app, ScreenMode mode, PersonKind kind, const std::vector<int
     LoadBackgroundImage(app);
     if (ids.empty())
         app.screen.stage.add<ui::Text>("", ui::Rect{10, 280, 650, 40},
-                                       theme::strong.in(theme::dim).centred(), "目前没有人可以签约");
+                                       theme::strong.in(theme::dim).centred(),
+                                       "目前没有人可以签约");
 }
 
 void LoadFASortList(App& app) {

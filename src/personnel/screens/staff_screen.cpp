@@ -58,6 +58,10 @@ void DisplayCoachStats(App& app, StaffRole post) {
 
 } // namespace
 
+void FncMMBtn2(App& app) {
+    ViewCoaches(app);
+}
+
 void ViewCoaches(App& app) {
     const CoachId headCoach = app.league.userTeam().HeadCoachId;
     app.league.vars.ScreenMode = ScreenMode::Staff;
@@ -69,7 +73,8 @@ void ViewCoaches(App& app) {
     app.screen.ClearScreen();
     LoadBackgroundImage(app);
     app.screen.stage.add<ui::Text>("", ui::Rect{20, 80, 300, 20}, theme::caption, "工作人员");
-    app.screen.stage.add<ui::Button>("StaffUnemployedBtn", ui::Rect{10, 480, 650, 60}, "查看待业的教练")
+    app.screen.stage
+        .add<ui::Button>("StaffUnemployedBtn", ui::Rect{10, 480, 650, 60}, "查看待业的教练")
         .withIcon("staff")
         .onRelease([&app] { ViewUnemployedList(app); });
     loadHeaderAndMenu(app);
