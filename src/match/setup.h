@@ -10,7 +10,7 @@ class Random;
 enum class SetUpResult {
     Ready,
     TooFewPlayers, ///< A side cannot put five on the court.
-    NoGameLeft,    ///< `NextGameIndex` is past the schedule.
+    NoGameLeft,    ///< `NextGameIndex` is past the schedule, or the finals are over.
 };
 
 /// Makes `match` the game at `NextGameIndex`: lineups without injured starters, clean lines, and

@@ -15,6 +15,7 @@ Entrant entrantOf(PlayerRecord& player) {
     const StatLine& line = player.Statline;
     const double shots = line.TwoPointAttempts + line.ThreePointAttempts;
     const double shotRate = share(share(shots, line.Games), line.Minutes);
+    player.ShotShare = shotRate + shotRate * player.OffensiveIntensity / 10;
     return {
         .record = &player,
         .steals = share(line.Steals, line.Minutes),
@@ -22,7 +23,6 @@ Entrant entrantOf(PlayerRecord& player) {
         .blocks = share(line.Blocks, line.Minutes),
         .offensiveRebounds = share(line.OffensiveRebounds, line.Minutes),
         .defensiveRebounds = share(line.DefensiveRebounds, line.Minutes),
-        .ShotShare = shotRate + shotRate * player.OffensiveIntensity / 10,
         .threesPerMille = share(line.ThreePointAttempts, shots) * 1000,
         .endurance = std::max(player.Stamina - 8 * player.DefensiveIntensity, 1.0),
     };
@@ -36,7 +36,7 @@ Squad::Squad(League& league, Match& match, Side ownSide)
       DefenceSet(isUser ? league.userTeam().DefenceSet : DefenceModifiers{}),
       team(league.team(match.todaysGames[side])), lineup_(match.lineup(side)) {
     assert(std::ssize(lineup_) >= playersOnCourt);
-    candidates.reserve(lineup_.size());
+    candidates.resize(lineup_.size());
     entrants_.reserve(lineup_.size());
     for (PlayerId id : lineup_)
         entrants_.push_back(entrantOf(league.player(id)));

@@ -16,11 +16,16 @@ namespace zelvor::engine {
 struct Entrant {
     PlayerRecord* record;
     double steals, turnovers, blocks, offensiveRebounds, defensiveRebounds;
-    double ShotShare;      ///< His weight in the choice of a shooter.
     double threesPerMille; ///< Of his shots.
     double endurance;      ///< Divides what running costs him.
 
     PlayerRecord* operator->() const { return record; }
+};
+
+/// One on the bench who could come in.
+struct Candidate {
+    int place;
+    double claim; ///< He comes in on a draw below this.
 };
 
 /// One figure for each place on the court.
@@ -35,7 +40,10 @@ public:
     const bool rotatesByItself;
     const DefenceModifiers DefenceSet; ///< All 0 for a computer side.
     TeamRecord& team;
-    std::vector<int> candidates; ///< Room for the rotation to work in, so that no step allocates.
+
+    // For the rotation, which takes half of a game's time.
+    std::vector<Candidate> candidates; ///< Room for the whole bench, so that no step allocates.
+    bool seated = false;               ///< Seating the five by position would move nobody.
 
     int size() const { return static_cast<int>(entrants_.size()); }
     const Entrant& operator[](int slot) const { return entrants_[slot]; }
@@ -44,6 +52,7 @@ public:
     void swap(int slot, int otherSlot) {
         std::swap(entrants_[slot], entrants_[otherSlot]);
         std::swap(lineup_[slot], lineup_[otherSlot]);
+        seated = false;
     }
 
     /// `figure` of each of the five on the court.

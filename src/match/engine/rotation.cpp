@@ -1,7 +1,10 @@
 #include "match/engine/rotation.h"
 
 #include <algorithm>
+#include <bit>
+#include <optional>
 #include <span>
+#include <utility>
 
 namespace zelvor::engine {
 namespace {
@@ -10,7 +13,9 @@ using enum CourtPosition;
 
 constexpr int injuryThatEndsGame = 3;
 constexpr int closerMinutes = 30; ///< Who is planned for more finishes the game.
+constexpr int anyMinutes = 49;
 constexpr int callRounds = 5;
+constexpr double claimDraws = 400;
 
 /// The positions that can stand in at a place on the court, best first.
 struct StandIns {
@@ -38,59 +43,78 @@ bool canComeIn(const Entrant& player) {
     return player->GameFouls < foulOutLimit && player->InjuryGames < 1;
 }
 
-/// The bench places of those who could replace the player at `slot`, best first: the fitting
-/// positions, or else anyone. The list holds until the next call.
-std::span<const int> candidatesFor(Squad& squad, int slot) {
-    std::vector<int>& candidates = squad.candidates;
-    candidates.clear();
+/// Those who could replace the player at `slot`, best first: the fitting positions, or else
+/// anyone. The list holds until the next call.
+std::span<Candidate> candidatesFor(Squad& squad, int slot) {
+    std::size_t count = 0;
     const auto addBench = [&](auto fits) {
-        for (int place = playersOnCourt; place < squad.size(); ++place)
-            if (fits(squad[place]->Position) && canComeIn(squad[place]))
-                candidates.push_back(place);
+        for (int place = playersOnCourt; place < squad.size(); ++place) {
+            squad.candidates[count].place = place;
+            const bool fitting = fits(squad[place]->Position), able = canComeIn(squad[place]);
+            count += fitting & able;
+        }
     };
     if (slot < playersOnCourt) {
         const StandIns& standIns = standInsBySlot[slot];
         for (CourtPosition wanted : std::span(standIns.positions).first(standIns.count))
             addBench([wanted](CourtPosition position) { return position == wanted; });
     }
-    if (candidates.empty())
+    if (count == 0)
         addBench([](CourtPosition) { return true; });
-    return candidates;
+    return std::span(squad.candidates).first(count);
 }
 
-/// A fresh candidate comes in when a draw in [0, 400) is below this.
-double claimToPlay(const Entrant& candidate, const Entrant& player) {
-    const double samePosition = candidate->Position == player->Position ? 1.5 : 1;
-    return std::max(candidate->PlannedMinutes * samePosition, player->Energy < 50 ? 30.0 : 4.0);
+double claimToPlay(const Entrant& candidate, const Entrant& player, const GameClock& clock) {
+    const int planned = candidate->PlannedMinutes;
+    if (clock.inLastPeriod() && clock.gameMins < 7 && planned > closerMinutes)
+        return claimDraws;
+    const double samePosition = 1 + 0.5 * (candidate->Position == player->Position);
+    const bool fresh = candidate->Energy > 90;
+    return fresh * std::max(planned * samePosition, player->Energy < 50 ? 30.0 : 4.0);
 }
 
 void offerRest(Court& court, Squad& squad, int slot) {
-    const GameClock& clock = court.match.clock;
-    const bool closersWanted = clock.inLastPeriod() && clock.gameMins < 7;
-    const std::span<const int> candidates = candidatesFor(squad, slot);
+    const std::span<Candidate> candidates = candidatesFor(squad, slot);
+    for (Candidate& candidate : candidates)
+        candidate.claim = claimToPlay(squad[candidate.place], squad[slot], court.match.clock);
     for (int round = 0; round < callRounds; ++round)
-        for (int place : candidates) {
-            const Entrant& candidate = squad[place];
-            const double draw = court.random.real(0, 400);
-            if ((closersWanted && candidate->PlannedMinutes > closerMinutes) ||
-                (draw < claimToPlay(candidate, squad[slot]) && candidate->Energy > 90))
-                return squad.swap(slot, place);
-        }
+        for (const Candidate& candidate : candidates)
+            if (court.random.real(0, claimDraws) < candidate.claim)
+                return squad.swap(slot, candidate.place);
 }
 
-bool mayNeedRest(const Entrant& player, const GameClock& clock) {
-    const int planned = player->PlannedMinutes;
-    if (clock.inLastPeriod() && clock.gameMins < 6 && planned > closerMinutes)
-        return false;
-    return player->Energy < 85 || clock.gameQuarter == PeriodName::Fourth ||
-           planned < (clock.inOvertime() ? 18 : 10);
+/// A bit for each place on the court whose player may be rested now. The processor could not
+/// foresee branches on these tests, so there are none.
+unsigned restablePlaces(const Squad& squad, const GameClock& clock) {
+    const int alwaysBelow = clock.gameQuarter == PeriodName::Fourth ? anyMinutes
+                            : clock.inOvertime()                    ? 18
+                                                                    : 10;
+    const int neverAbove = clock.inLastPeriod() && clock.gameMins < 6 ? closerMinutes : anyMinutes;
+    unsigned places = 0;
+    for (int slot = 0; slot < playersOnCourt; ++slot) {
+        const int planned = squad[slot]->PlannedMinutes;
+        const bool tired = squad[slot]->Energy < 85;
+        places |= ((tired | (planned < alwaysBelow)) & (planned <= neverAbove)) << slot;
+    }
+    return places;
+}
+
+std::optional<int> whoNeedsRest(Court& court, const Squad& squad) {
+    for (unsigned places = restablePlaces(squad, court.match.clock); places; places &= places - 1) {
+        const int slot = std::countr_zero(places);
+        const Entrant& player = squad[slot];
+        const int draws = player->Energy < 65 ? 100 : 300;
+        if (48 - player->PlannedMinutes > court.random.real(0, draws))
+            return slot;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 void SubThisPlayerNow(Squad& squad, int slot) {
-    if (const std::span<const int> candidates = candidatesFor(squad, slot); !candidates.empty())
-        squad.swap(slot, candidates.front());
+    if (const std::span<Candidate> candidates = candidatesFor(squad, slot); !candidates.empty())
+        squad.swap(slot, candidates.front().place);
 }
 
 void CheckFoulOut(Squad& squad, int slot) {
@@ -106,21 +130,16 @@ void benchStarters(Court& court, bool (*unfit)(const PlayerRecord&)) {
 }
 
 void CPUsubs(Court& court, Squad& squad) {
-    const GameClock clock = court.match.clock;
-    for (int slot = 0; slot < playersOnCourt;) {
-        const Entrant& player = squad[slot];
-        if (mayNeedRest(player, clock) &&
-            48 - player->PlannedMinutes > court.random.real(0, player->Energy < 65 ? 100 : 300)) {
-            offerRest(court, squad, slot);
-            AutoOrderTopFive(squad);
-            slot = 0;
-        } else {
-            ++slot;
-        }
+    while (const std::optional<int> slot = whoNeedsRest(court, squad)) {
+        offerRest(court, squad, *slot);
+        AutoOrderTopFive(squad);
     }
 }
 
 void AutoOrderTopFive(Squad& squad) {
+    if (std::exchange(squad.seated, true))
+        return;
+
     // A player's turn to choose is the number of those who come before him.
     std::array<int, playersOnCourt> choosers;
     for (int slot = 0; slot < playersOnCourt; ++slot) {
