@@ -56,7 +56,8 @@ void prepareScheduledGame(League& league, Random& random, Match& match) {
 } // namespace
 
 SetUpResult setUpGame(League& league, Random& random, Match& match) {
-    if (league.playoffsStarted == PlayoffStage::EndOfYear || league.vars.NextGameIndex >= std::ssize(league.Schedule))
+    if (league.playoffsStarted == PlayoffStage::EndOfYear ||
+        league.vars.NextGameIndex >= std::ssize(league.Schedule))
         return SetUpResult::NoGameLeft;
 
     Match next = allStarGameIsDue(league) ? AllStarSelection(league) : scheduledGame(league);

@@ -63,10 +63,15 @@ TEST_F(Booking, CoachesCarryTheirStreaksToTitlesAndLostFinals) {
             bookWinOf(winner);
         }
     }
-    const CoachCareer champion{.WinStreak = 2, .BestWinStreak = 4, .Wins = 1, .PlayoffWins = 8,
-                               .PlayoffLosses = 2, .ConferenceTitles = 1, .Championships = 1};
-    const CoachCareer runnerUp{.BestWinStreak = 1, .Losses = 1, .PlayoffWins = 2,
-                               .PlayoffLosses = 8, .FinalsLost = 1};
+    const CoachCareer champion{.WinStreak = 2,
+                               .BestWinStreak = 4,
+                               .Wins = 1,
+                               .PlayoffWins = 8,
+                               .PlayoffLosses = 2,
+                               .ConferenceTitles = 1,
+                               .Championships = 1};
+    const CoachCareer runnerUp{
+        .BestWinStreak = 1, .Losses = 1, .PlayoffWins = 2, .PlayoffLosses = 8, .FinalsLost = 1};
     EXPECT_EQ(staffOf(1, StaffRole::HeadCoach).HeadCoach, champion);
     EXPECT_EQ(staffOf(2, StaffRole::AssistantCoach).Assistant, runnerUp);
     EXPECT_EQ(staffOf(2, StaffRole::Scout).ScoutPlayoffGames, 10);

@@ -72,10 +72,10 @@ TEST_F(Periods, AtTheBuzzerTheUsersPlayersJudgeTheirMinutes) {
     EXPECT_EQ(at(Home, 0).Morale, 1);
     EXPECT_EQ(at(Home, 0).Confidence, 0);
     EXPECT_EQ(at(Home, 2).Morale, 4);
-    EXPECT_EQ(league.LeagueNews,
-              (std::vector<NewsItem>{
-                  {shortName(at(Home, 0)) + " 感到失望 14 参加比赛时间", "-3 士气"},
-                  {shortName(at(Home, 2)) + " 感觉满意 32 参加比赛时间", "+2 士气"}}));
+    EXPECT_EQ(
+        league.LeagueNews,
+        (std::vector<NewsItem>{{shortName(at(Home, 0)) + " 感到失望 14 参加比赛时间", "-3 士气"},
+                               {shortName(at(Home, 2)) + " 感觉满意 32 参加比赛时间", "+2 士气"}}));
 }
 
 } // namespace

@@ -58,7 +58,8 @@ int chooseShooter(Court& court) {
     const CalledPlay& called = court.match.PlayerPlayByPlay;
     if (attack.isUser && called.RunPlayArmed)
         return called.SelectedSlot;
-    const SlotWeights shares = attack.weights([](const Entrant& player) { return player->ShotShare; });
+    const SlotWeights shares =
+        attack.weights([](const Entrant& player) { return player->ShotShare; });
     return perMilleShareAt(shares, court.random.between(1, 1000));
 }
 
