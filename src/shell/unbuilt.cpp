@@ -40,11 +40,6 @@ namespace zelvor {
 [[gnu::weak]] void DraftScouting(App&) {}
 [[gnu::weak]] void FreeAgency(App&) {}
 
-// season: statistics and the club
-[[gnu::weak]] void ViewStatistics(App&) {}
-[[gnu::weak]] void ViewFinancials(App&) {}
-[[gnu::weak]] void ViewTeam(App&) {}
-
 // editor
 [[gnu::weak]] void CustomizeGame(App&) {}
 [[gnu::weak]] void ShowPlayerProfileCustomize(App&) {}
