@@ -58,6 +58,7 @@ void EndSeasonResetStats(App& app);
 void StartPreSeason(App& app);
 void OffSeasonHeader(App& app);
 void LoadPreseasonMenu(App& app);
+void FncCurrentTaskFnc(App& app); ///< Back to the off-season task in hand.
 void RetiredPlayers(App& app);
 void ExpiredPlayers(App& app);
 void StaffSigning(App& app);

@@ -34,6 +34,7 @@ namespace zelvor {
 [[gnu::weak]] void StartPreSeason(App&) {}
 [[gnu::weak]] void OffSeasonHeader(App&) {}
 [[gnu::weak]] void LoadPreseasonMenu(App&) {}
+[[gnu::weak]] void FncCurrentTaskFnc(App&) {}
 [[gnu::weak]] void RetiredPlayers(App&) {}
 [[gnu::weak]] void ExpiredPlayers(App&) {}
 [[gnu::weak]] void StaffSigning(App&) {}

@@ -59,7 +59,8 @@ void addFacilityCard(App& app, ui::Symbol& panel, Facility facility) {
     card.bar(numbered("Bar"), {16, 62, topFacilityLevel * pixelsPerLevel, 10})
         .setLength(level * pixelsPerLevel);
     card.figure(numbered("Rating"), {331, 14, 80, 62}, "等级", theme::figure.sized(32)).set(level);
-    card.figure(numbered("Fee"), {16, 90, 200, 52}, "升级费用", theme::figure.aligned(ui::Align::Left))
+    card.figure(numbered("Fee"), {16, 90, 200, 52}, "升级费用",
+                theme::figure.aligned(ui::Align::Left))
         .set(fee ? millions(*fee, 1) : "最大");
     ui::Button& upgrade = card.button(numbered("Btn"), {281, 92, 130, 48}, "升级").withIcon("up");
     upgrade.onPress([&app, facility] { FncTeamBtn(app, facility); });

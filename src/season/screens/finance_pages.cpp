@@ -32,7 +32,8 @@ constexpr PageTab tabs[] = {{"Btn1", "财务总览", "wallet", ViewFinancials},
 ui::Symbol& openPanel(App& app, void (*tab)(App&), std::string name) {
     app.screen.ClearScreen();
     LoadBackgroundImage(app);
-    auto& frame = app.screen.MGImage.put<PageFrame>(app, "FinancialsMCHeader", "财务", tabs, "Btn5");
+    auto& frame =
+        app.screen.MGImage.put<PageFrame>(app, "FinancialsMCHeader", "财务", tabs, "Btn5");
     frame.markTab(tab);
     return frame.group(std::move(name), ui::canvas);
 }
@@ -157,7 +158,7 @@ void FncSales(App& app) {
         if (player.MerchSold <= 0 && player.MerchStock <= 0)
             continue;
         const double revenue =
- static_cast<double>(player.MerchUnitRevenue) * player.MerchSold / currencyPerMillion;
+            static_cast<double>(player.MerchUnitRevenue) * player.MerchSold / currencyPerMillion;
         table.addRow(app.screen.ArrayDisp2, "PlayerSoldMC",
                      {std::string(textOf(player.Position)), shortName(player),
                       std::to_string(player.MerchSold), std::to_string(player.MerchStock),

@@ -21,20 +21,25 @@ constexpr int perGameTable = 1, shootingTable = 2, leadersTable = 3;
 constexpr int listedNews = 16;
 
 /// The last seven are in the order of `PlayerAverage`.
-constexpr ui::Column perGameColumns[] = {
-    {"place", "", 44},   {"player", "球员", 0, Align::Left},
-    {"PTS", "得分", 92}, {"REB", "篮板", 92},
-    {"AST", "助攻", 92}, {"STL", "抢断", 92},
-    {"BLK", "盖帽", 92}, {"TO", "失误", 92},
-    {"MINS", "分钟", 92}};
+constexpr ui::Column perGameColumns[] = {{"place", "", 44},   {"player", "球员", 0, Align::Left},
+                                         {"PTS", "得分", 92}, {"REB", "篮板", 92},
+                                         {"AST", "助攻", 92}, {"STL", "抢断", 92},
+                                         {"BLK", "盖帽", 92}, {"TO", "失误", 92},
+                                         {"MINS", "分钟", 92}};
 constexpr int firstAverageColumn = 2;
 constexpr const char* categoryButtons[] = {"ppg", "reb", "ast", "stl", "blk", "to", "mins"};
 
-constexpr ui::Column shootingColumns[] = {
-    {"place", "", 44},          {"player", "球员", 0, Align::Left}, {"FGM", "投篮命中", 76},
-    {"FGA", "投篮出手", 76},    {"FGP", "命中率", 76},              {"THREEPTM", "三分命中", 76},
-    {"THREEPTA", "三分出手", 76}, {"THREEPTP", "三分命中率", 76},     {"FTM", "罚球命中", 76},
-    {"FTA", "罚球出手", 76},    {"FTP", "罚球命中率", 76}};
+constexpr ui::Column shootingColumns[] = {{"place", "", 44},
+                                          {"player", "球员", 0, Align::Left},
+                                          {"FGM", "投篮命中", 76},
+                                          {"FGA", "投篮出手", 76},
+                                          {"FGP", "命中率", 76},
+                                          {"THREEPTM", "三分命中", 76},
+                                          {"THREEPTA", "三分出手", 76},
+                                          {"THREEPTP", "三分命中率", 76},
+                                          {"FTM", "罚球命中", 76},
+                                          {"FTA", "罚球出手", 76},
+                                          {"FTP", "罚球命中率", 76}};
 
 constexpr ui::Column newsColumns[] = {{"Name", "联盟新闻", 0, Align::Left},
                                       {"Rating", "影响", 160, Align::Right}};
@@ -82,8 +87,8 @@ void addSeasonToggle(App& app, StatisticsMC& frame, std::function<void()> redraw
         return;
     const bool playoffs = app.league.vars.ShowPlayoffStats;
     frame
-        .button(playoffs ? "RegularStats" : "PlayoffStats", {810, controlLine.y, 140, controlLine.h},
-                playoffs ? "查看常规赛" : "查看季后赛")
+        .button(playoffs ? "RegularStats" : "PlayoffStats",
+                {810, controlLine.y, 140, controlLine.h}, playoffs ? "查看常规赛" : "查看季后赛")
         .onPress([&app, playoffs, redraw = std::move(redraw)] {
             app.league.vars.ShowPlayoffStats = !playoffs;
             redraw();
@@ -123,8 +128,9 @@ void RefreshPlayerStatsDisp(App& app, TeamId team) {
     teams.onStep([&app, team](int direction) {
         RefreshPlayerStatsDisp(app, stepRound(team, direction, app.league.teamCount()));
     });
-    frame.label(fmt::format("{} · {}", captionOf(shownPart(app)), shooting ? "投篮数据" : "场均数据"),
-                {330, controlLine.y, 300, controlLine.h}, theme::strong.in(theme::dim));
+    frame.label(
+        fmt::format("{} · {}", captionOf(shownPart(app)), shooting ? "投篮数据" : "场均数据"),
+        {330, controlLine.y, 300, controlLine.h}, theme::strong.in(theme::dim));
     frame
         .button("Switch", {league.inPlayoffs() ? 644 : 790, controlLine.y, 160, controlLine.h},
                 shooting ? "查看场均数据" : "查看投篮数据")
@@ -157,7 +163,8 @@ void LLSort(App& app, PlayerAverage key);
 
 /// The columns' captions are the buttons that rank by them.
 void addCategoryButtons(App& app, StatisticsMC& frame, const PageTable& table, PlayerAverage key) {
-    ui::Symbol& strip = frame.group("LeadersDisplay", table.captionBox().inset(0, 2).moved({0, -2}));
+    ui::Symbol& strip =
+        frame.group("LeadersDisplay", table.captionBox().inset(0, 2).moved({0, -2}));
     strip.label("排名", cellBox(table.columns, 0, strip.area()), theme::caption.centred());
     strip.label("球员", cellBox(table.columns, 1, strip.area()));
     for (PlayerAverage average : allOf<PlayerAverage>()) {

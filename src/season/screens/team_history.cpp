@@ -26,11 +26,9 @@ void UpdateHistoryPlayers(App& app, int year) {
     vars.HistoryYear = std::max(firstSeasonYear, std::min(year, vars.SeasonYear - 1));
 
     PageFrame& frame = LoadTeamAndNewsPage(app, FncPlayerHistory);
-    addCycleMenu(frame, std::to_string(vars.HistoryYear),
-                 [&app](int direction) {
-                     UpdateHistoryPlayers(app, app.league.vars.HistoryYear + direction);
-                 })
-        .label("赛季结束后退役的球员", {320, 0, 300, controlLine.h}, theme::strong.in(theme::dim));
+    addCycleMenu(frame, std::to_string(vars.HistoryYear), [&app](int direction) {
+        UpdateHistoryPlayers(app, app.league.vars.HistoryYear + direction);
+    }).label("赛季结束后退役的球员", {320, 0, 300, controlLine.h}, theme::strong.in(theme::dim));
     PlayerBioSideScreen& panel = addSidePanel(app);
     panel.moveTo({panel.box().x, retiredList.y});
     panel.TopText.hide();
