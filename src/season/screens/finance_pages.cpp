@@ -116,7 +116,7 @@ void UpdateMerchandiseDisplay(App& app, int place) {
     panel.plate(pageBody.column(0, 2, 10));
     panel.picture("", {42, 110, 400, 400}, "art/jersey.svg");
     if (player)
-        panel.label(player->LastName, {152, 296, 180, 60}, theme::title.sized(30).centred());
+        panel.label(player->LastName, {164, 296, 156, 60}, theme::title.sized(30).centred());
     auto& chooser = panel.add<ui::Stepper>(ui::Rect{30, 550, 425, 60},
                                            ui::Stepper::Names{"minus2", "Jerseys", "plus2"},
                                            ui::Stepper::Look::Arrows, "球员");
@@ -165,7 +165,7 @@ void FncSales(App& app) {
                       millions(revenue, 2)});
     }
     if (app.screen.ArrayDisp2.empty())
-        addEmptyNote(panel, pageBody, "shirt", "还没有制作过球衣");
+        addEmptyNote(panel, pageBody, "shirt", "还没有为现有球员制作球衣");
 }
 
 } // namespace

@@ -21,25 +21,29 @@ constexpr int perGameTable = 1, shootingTable = 2, leadersTable = 3;
 constexpr int listedNews = 16;
 
 /// The last seven are in the order of `PlayerAverage`.
-constexpr ui::Column perGameColumns[] = {{"place", "", 44},   {"player", "球员", 0, Align::Left},
-                                         {"PTS", "得分", 92}, {"REB", "篮板", 92},
-                                         {"AST", "助攻", 92}, {"STL", "抢断", 92},
-                                         {"BLK", "盖帽", 92}, {"TO", "失误", 92},
-                                         {"MINS", "分钟", 92}};
+constexpr ui::Column perGameColumns[] = {{"place", "位置", 52},
+                                         {"player", "球员", 0, Align::Left},
+                                         {"PTS", "得分", 92, Align::Right},
+                                         {"REB", "篮板", 92, Align::Right},
+                                         {"AST", "助攻", 92, Align::Right},
+                                         {"STL", "抢断", 92, Align::Right},
+                                         {"BLK", "盖帽", 92, Align::Right},
+                                         {"TO", "失误", 92, Align::Right},
+                                         {"MINS", "分钟", 92, Align::Right}};
 constexpr int firstAverageColumn = 2;
 constexpr const char* categoryButtons[] = {"ppg", "reb", "ast", "stl", "blk", "to", "mins"};
 
-constexpr ui::Column shootingColumns[] = {{"place", "", 44},
+constexpr ui::Column shootingColumns[] = {{"place", "位置", 52},
                                           {"player", "球员", 0, Align::Left},
-                                          {"FGM", "投篮命中", 76},
-                                          {"FGA", "投篮出手", 76},
-                                          {"FGP", "命中率", 76},
-                                          {"THREEPTM", "三分命中", 76},
-                                          {"THREEPTA", "三分出手", 76},
-                                          {"THREEPTP", "三分命中率", 76},
-                                          {"FTM", "罚球命中", 76},
-                                          {"FTA", "罚球出手", 76},
-                                          {"FTP", "罚球命中率", 76}};
+                                          {"FGM", "投篮命中", 76, Align::Right},
+                                          {"FGA", "投篮出手", 76, Align::Right},
+                                          {"FGP", "投篮%", 76, Align::Right},
+                                          {"THREEPTM", "三分命中", 76, Align::Right},
+                                          {"THREEPTA", "三分出手", 76, Align::Right},
+                                          {"THREEPTP", "三分%", 76, Align::Right},
+                                          {"FTM", "罚球命中", 76, Align::Right},
+                                          {"FTA", "罚球出手", 76, Align::Right},
+                                          {"FTP", "罚球%", 76, Align::Right}};
 
 constexpr ui::Column newsColumns[] = {{"Name", "联盟新闻", 0, Align::Left},
                                       {"Rating", "影响", 160, Align::Right}};
@@ -177,6 +181,13 @@ void addCategoryButtons(App& app, StatisticsMC& frame, const PageTable& table, P
     }
 }
 
+/// The averages stay aligned on their last digit, but move from the buttons' edges to their
+/// middles.
+void centreUnderButtons(ui::TableRow& row) {
+    for (int column = firstAverageColumn; column < std::ssize(perGameColumns); ++column)
+        row.cell(column).setBox(row.cell(column).box().moved({-28, 0}));
+}
+
 void LLSort(App& app, PlayerAverage key) {
     constexpr PageTable table{belowControls, perGameColumns, listedLeaders, 48};
     const League& league = app.league;
@@ -193,7 +204,8 @@ void LLSort(App& app, PlayerAverage key) {
     for (int rank = 1; PlayerId id : leagueLeaders(league, key, shownPart(app), rookies)) {
         ui::TableRow& row = addPerGameRow(app, table, league.player(id), std::to_string(rank++));
         row.cell("place").setColor(theme::dim);
-        row.cell(keyColumn).setStyle(theme::strong.centred());
+        row.cell(keyColumn).setStyle(theme::strong.right());
+        centreUnderButtons(row);
         if (league.isUser(league.player(id).TeamId))
             row.setColor(userColor);
     }

@@ -13,12 +13,14 @@ namespace {
 
 constexpr int listedSeasons = 15;
 
-constexpr ui::Column historyColumns[] = {
-    {"Year", "赛季", 100}, {"Playoffs", "成绩", 0, ui::Align::Left},
-    {"Win", "胜", 110},    {"Loss", "负", 110},
-    {"WinP", "胜率", 130}, {"AvgAtt", "场均观众", 130}};
+constexpr ui::Column historyColumns[] = {{"Year", "赛季", 100},
+                                         {"Playoffs", "成绩", 0, ui::Align::Left},
+                                         {"Win", "胜", 110, ui::Align::Right},
+                                         {"Loss", "负", 110, ui::Align::Right},
+                                         {"WinP", "胜率", 130, ui::Align::Right},
+                                         {"AvgAtt", "场均观众", 130, ui::Align::Right}};
 
-constexpr ui::Rect retiredList{10, 150, 650, 430};
+constexpr ui::Rect retiredList{10, bands::DisplayPlayerDragListenPlayerHistory.MinY, 650, 430};
 
 /// Shows the season nearest to `year` that is over; in a career's first season, that one.
 void UpdateHistoryPlayers(App& app, int year) {
@@ -32,7 +34,7 @@ void UpdateHistoryPlayers(App& app, int year) {
     PlayerBioSideScreen& panel = addSidePanel(app);
     panel.moveTo({panel.box().x, retiredList.y});
     panel.TopText.hide();
-    addRowCaptions(app, retiredList.y + 6);
+    addRowCaptions(app, retiredList.y + 4);
 
     ui::RowList& rows = app.screen.ArrayDisp1;
     for (const PlayerRecord& player : app.league.players)
@@ -47,6 +49,7 @@ void UpdateHistoryPlayers(App& app, int year) {
     rows.highlight(0);
     UpdateSideBarPresentation(app, app.selection.PID);
     app.screen.mainScroller.layStrip(bands::DisplayPlayerDragListenPlayerHistory);
+    app.screen.mainScroller.jumpTo(0);
 }
 
 } // namespace

@@ -36,9 +36,10 @@ constexpr StatisticLine statisticLines[] = {
 
 constexpr ui::Column standingsColumns[] = {{"Seed", "排名", 60},
                                            {"TeamName", "球队", 0, Align::Left},
-                                           {"wins", "胜", 140},
-                                           {"loss", "负", 140},
-                                           {"perc", "胜率", 140}};
+                                           {"wins", "胜", 140, Align::Right},
+                                           {"loss", "负", 140, Align::Right},
+                                           {"perc", "胜率", 140, Align::Right},
+                                           {"", "", 40}};
 constexpr int largestConference = 16;
 
 /// Full for the league's best, a stub for its worst.
