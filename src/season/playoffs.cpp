@@ -13,10 +13,6 @@ using HomePattern = std::array<bool, 2 * winsToTakeSeries - 1>;
 constexpr HomePattern conferenceHomePattern{true, true, false, false, true, false, true};
 constexpr HomePattern finalsHomePattern{true, true, false, false, false, true, true};
 
-PlayoffStage stageAfter(PlayoffStage stage) {
-    return static_cast<PlayoffStage>(static_cast<int>(stage) + 1);
-}
-
 bool isRound(PlayoffStage stage) {
     return stage != PlayoffStage::Nope && stage != PlayoffStage::EndOfYear;
 }

@@ -14,6 +14,10 @@ inline constexpr int seedsPerConference = 8;
 inline constexpr std::array playoffRounds{PlayoffStage::FirstRound, PlayoffStage::SecondRound,
                                           PlayoffStage::ConfFinals, PlayoffStage::NBAFinals};
 
+constexpr PlayoffStage stageAfter(PlayoffStage stage) {
+    return static_cast<PlayoffStage>(static_cast<int>(stage) + 1);
+}
+
 /// `first` comes from the upper slot of the bracket and opens at home, whatever his seed.
 /// A side is `noTeam` until the series that feeds it is decided.
 struct Series {
