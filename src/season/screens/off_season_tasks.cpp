@@ -1,4 +1,5 @@
 // The off-season's header and menu, and the way from each task's screen to the next.
+#include "personnel/rankings.h"
 #include "season/off_season.h"
 #include "season/turnover.h"
 #include "shell/app.h"
@@ -98,6 +99,11 @@ void showTaskList(App& app, ScreenMode mode, const std::vector<PlayerId>& player
 
 void ExpiredPlayers(App& app) {
     showTaskList(app, ScreenMode::ExpiredContracts, expiringPlayers(app.league));
+}
+
+void StaffSigning(App& app) {
+    app.selection.StatSorter = coachKeys.front().label;
+    ViewUnemployedList(app);
 }
 
 } // namespace
