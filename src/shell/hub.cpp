@@ -69,28 +69,7 @@ void RefreshPlayerDisplay(App& app) {
     case ScreenMode::FreeAgentList:
         return ViewFreeAgentList(app);
     default:
-        break;
-    }
-
-    switch (app.league.vars.SeasonPhase) {
-    case SeasonPhase::RetiredTask:
-        return RetiredPlayers(app);
-    case SeasonPhase::ContractsTask:
-        return ExpiredPlayers(app);
-    case SeasonPhase::StaffTask:
-        return StaffSigning(app);
-    case SeasonPhase::ScoutingTask:
-        return DraftScouting(app);
-    case SeasonPhase::DraftTask:
-        return RookieDraft(app);
-    case SeasonPhase::FreeAgencyWeek1:
-    case SeasonPhase::FreeAgencyWeek2:
-    case SeasonPhase::FreeAgencyWeek3:
-    case SeasonPhase::FreeAgencyWeek4:
-    case SeasonPhase::FreeAgencyLastWeek:
-        return FreeAgency(app);
-    default:
-        break;
+        return FncCurrentTaskFnc(app);
     }
 }
 

@@ -60,10 +60,8 @@ void OffSeasonHeader(App& app);
 void LoadPreseasonMenu(App& app);
 void FncCurrentTaskFnc(App& app); ///< Back to the off-season task in hand.
 void RetiredPlayers(App& app);
-void ExpiredPlayers(App& app);
-void StaffSigning(App& app);
-void DraftScouting(App& app);
 void FreeAgency(App& app);
+void FncCurrentTaskFnc(App& app); ///< Opens the current task again; never the draft.
 
 // season: statistics and the club
 void ViewStatistics(App& app);

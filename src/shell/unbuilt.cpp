@@ -27,20 +27,6 @@ namespace zelvor {
 [[gnu::weak]] void chooseScoutCountry(App&, int) {}
 [[gnu::weak]] void UpdateSideBarPresentationProspects(App&, int) {}
 
-// season: playoffs and the off-season
-[[gnu::weak]] void EOYAwards(App&) {}
-[[gnu::weak]] void FncPlayoffTree(App&) {}
-[[gnu::weak]] void EndSeasonResetStats(App&) {}
-[[gnu::weak]] void StartPreSeason(App&) {}
-[[gnu::weak]] void OffSeasonHeader(App&) {}
-[[gnu::weak]] void LoadPreseasonMenu(App&) {}
-[[gnu::weak]] void FncCurrentTaskFnc(App&) {}
-[[gnu::weak]] void RetiredPlayers(App&) {}
-[[gnu::weak]] void ExpiredPlayers(App&) {}
-[[gnu::weak]] void StaffSigning(App&) {}
-[[gnu::weak]] void DraftScouting(App&) {}
-[[gnu::weak]] void FreeAgency(App&) {}
-
 // editor
 [[gnu::weak]] void CustomizeGame(App&) {}
 [[gnu::weak]] void ShowPlayerProfileCustomize(App&) {}

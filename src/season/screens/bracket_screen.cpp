@@ -88,7 +88,8 @@ private:
             fmt::format("{}{}{}", lookOf(place.round).fieldName,
                         place.side == Conference::West ? "W" : "", 2 * place.index + line + 1);
         const ui::Rect box =
-            ui::Rect{4, captionHeight + 2, cardWidth - 8, cardHeight - captionHeight - 6}.row(line, 2);
+            ui::Rect{4, captionHeight + 2, cardWidth - 8, cardHeight - captionHeight - 6}.row(line,
+                                                                                              2);
         if (league.isUser(id))
             plate(box, theme::accentPlate, 5);
         ui::Text& name = text("TeamName" + field, {box.x + 6, box.y, box.w - 28, box.h},
@@ -149,9 +150,10 @@ struct PlayoffTreeMC : ui::Symbol {
         const ui::Color color = !winner                  ? theme::line
                                 : league.isUser(*winner) ? theme::accent
                                                          : theme::dim;
-        add<ui::Drawing>("", area(), [color, line = lineFrom(place)](ui::Painter& painter, ui::Rect) {
-            painter.polyline(line, color, 2);
-        });
+        add<ui::Drawing>("", area(),
+                         [color, line = lineFrom(place)](ui::Painter& painter, ui::Rect) {
+                             painter.polyline(line, color, 2);
+                         });
         add<SeriesCard>(league, place);
     }
 

@@ -32,7 +32,8 @@ struct NBAChampionsDisply : ui::Symbol {
     }
 
     ui::Picture& confetti = picture("", area(), "art/confetti.svg");
-    ui::Picture& trophy = picture("", {350, 4, 260, 260}, "art/trophy.svg");
+    ui::Plate& clearing = plate({290, 256, 380, 166}, theme::ground);
+    ui::Picture& trophy = picture("", {358, 12, 244, 244}, "art/trophy.svg");
     ui::Picture& LogoMC1 = picture("LogoMC1", {600, 100, 130, 130});
     ui::Text& DisplayText =
         text("DisplayText", {280, 256, 400, 36}, theme::title.sized(27).in(theme::gold).centred());
@@ -42,7 +43,8 @@ struct NBAChampionsDisply : ui::Symbol {
         text("Finals", {230, 356, 500, 26}, theme::body.sized(17).in(theme::dim).centred());
     ui::Text& DisplayText3 =
         text("DisplayText3", {280, 384, 400, 34}, theme::title.in(theme::accent).centred());
-    ui::Button& NextBtn = button("NextBtn", {370, 574, 220, 52}, "查看成长报告", theme::accentButton);
+    ui::Button& NextBtn =
+        button("NextBtn", {370, 574, 220, 52}, "查看成长报告", theme::accentButton);
 };
 
 std::string finalsText(const League& league, TeamId champion) {

@@ -23,12 +23,12 @@ constexpr double notablePlayerChange = 2, notableStaffChange = 1;
 /// After the name come the `grownRatings`. A coach's skills take the same names, in their order.
 constexpr ui::Column playerColumns[] = {
     {"player", "球员", 136, ui::Align::Left},
-    {"Ins", "篮下投篮"},
-    {"Out", "外线投篮"},
-    {"InP", "篮下精度"},
-    {"OP", "外线精度"},
-    {"OR", "进攻篮板"},
-    {"DR", "防守篮板"},
+    {"Ins", "篮下"},
+    {"Out", "外线"},
+    {"InP", "篮下准"},
+    {"OP", "外线准"},
+    {"OR", "前场板"},
+    {"DR", "后场板"},
     {"Pass", "传球"},
     {"Stl", "抢断"},
     {"Blk", "盖帽"},
@@ -74,13 +74,12 @@ struct Report : ui::Symbol {
 
     TeamId shown = 0;
     ui::Plate& band = headerBand();
-    ui::Stepper& teamPager =
-        add<ui::Stepper>(ui::Rect{340, 12, 280, 48},
-                         ui::Stepper::Names{"PrevTeam", "Team", "NextTeam"},
-                         ui::Stepper::Look::Arrows);
+    ui::Stepper& teamPager = add<ui::Stepper>(ui::Rect{340, 12, 280, 48},
+                                              ui::Stepper::Names{"PrevTeam", "Team", "NextTeam"},
+                                              ui::Stepper::Look::Arrows);
     ui::Button& Advance = button("Advance", {790, 12, 160, 48}, {}, theme::accentButton);
-    ui::Text& nobody =
-        label("这支球队没有可报告的人员", {0, 320, 960, 40}, theme::strong.in(theme::dim).centred());
+    ui::Text& nobody = label("这支球队没有可报告的人员", {0, 320, 960, 40},
+                             theme::strong.in(theme::dim).centred());
 };
 
 void UpdateProgressionsDisp(App& app, TeamId team) {

@@ -43,8 +43,14 @@ TEST_F(SeasonCycleTest, TheBracketPutsNextRoundsOpponentsSideBySide) {
     startCareer(game);
     sweepUntil(league(), PlayoffStage::SecondRound);
     game.tap("MainTeamMenu.Btn2");
-    for (const auto& [field, team] : {std::pair{"1", 0}, {"2", 11}, {"3", 3}, {"8", 8}, {"W5", 9},
-                                      {"Semi2", 3}, {"Semi3", 2}, {"SemiW4", 7}})
+    for (const auto& [field, team] : {std::pair{"1", 0},
+                                      {"2", 11},
+                                      {"3", 3},
+                                      {"8", 8},
+                                      {"W5", 9},
+                                      {"Semi2", 3},
+                                      {"Semi3", 2},
+                                      {"SemiW4", 7}})
         EXPECT_EQ(game.text(std::string("PlayoffTreeMC.TeamName") + field), seeded(team));
     EXPECT_EQ(game.text("PlayoffTreeMC.TeamWins1"), "4");
     EXPECT_EQ(game.text("PlayoffTreeMC.TeamWinsSemi1"), "0");
@@ -95,7 +101,7 @@ TEST_F(SeasonCycleTest, TheReportsColourNotableChangesAndPageRoundTheLeague) {
 
     game.tap("ProgressionMC.NextTeam");
     EXPECT_EQ(game.text("ProgressionMC.Team"), league().team(0).CityName);
-    moveCoach(league(), league().userTeam().AssistantCoachId, noTeam);
+    moveCoach(league(), league().userTeam().AssistantCoachId, 29, StaffRole::Scout);
     game.tap("ProgressionMC.Advance");
     EXPECT_EQ(game.text("ProgressionMCCoach.Team"), league().team(29).CityName);
     EXPECT_EQ(game.text("PlayerProgressionMCCoach[1].player"),
