@@ -58,7 +58,6 @@ void EndSeasonResetStats(App& app);
 void StartPreSeason(App& app);
 void OffSeasonHeader(App& app);
 void LoadPreseasonMenu(App& app);
-void FncCurrentTaskFnc(App& app); ///< Back to the off-season task in hand.
 void RetiredPlayers(App& app);
 void FreeAgency(App& app);
 void FncCurrentTaskFnc(App& app); ///< Opens the current task again; never the draft.
