@@ -1,5 +1,7 @@
 #include "match/orders.h"
 
+#include "match/game_plan.h"
+
 #include <algorithm>
 
 namespace zelvor {
@@ -127,12 +129,8 @@ bool canBeSubstituted(const League& league, const Match& match, PlayerId id) {
 }
 
 void swapPlaces(Match& match, PlayerId first, PlayerId second) {
-    if (!match.takesOrders())
-        return;
-    Lineup& lineup = match.lineup(*match.userSide);
-    const auto one = std::ranges::find(lineup, first), other = std::ranges::find(lineup, second);
-    if (one != lineup.end() && other != lineup.end())
-        std::iter_swap(one, other);
+    if (match.takesOrders())
+        swapInLineup(match.lineup(*match.userSide), first, second);
 }
 
 } // namespace zelvor

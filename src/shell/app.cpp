@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include "match/screens/game_day.h"
 #include "shell/launch.h"
 #include "shell/message_box.h"
 #include "shell/routes.h"
@@ -8,6 +9,7 @@ namespace zelvor {
 
 App::App(const std::filesystem::path& dataFolder, Random source)
     : random(source), Quarnet(dataFolder) {
+    gameDay = std::make_unique<GameDay>(*this);
     launch = std::make_unique<Launch>(*this);
 
     screen.mainScroller.onTap([this](int row) { updateSelection(*this, row); });

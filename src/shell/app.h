@@ -18,6 +18,7 @@
 namespace zelvor {
 
 // What each group of screens keeps while the program runs. Only its own folder sees inside.
+struct GameDay;
 struct Launch;
 
 struct App {
@@ -41,6 +42,7 @@ struct App {
     Selection selection;
     Screen screen{scheduler};
 
+    std::unique_ptr<GameDay> gameDay;
     std::unique_ptr<Launch> launch;
 };
 

@@ -4,13 +4,6 @@
 namespace zelvor {
 // clang-format off
 
-// match
-[[gnu::weak]] void ViewSchedule(App&) {}
-[[gnu::weak]] void FncQuickSimulate(App&) {}
-[[gnu::weak]] void Game(App&) {}
-[[gnu::weak]] void ShowGamePlan(App&) {}
-[[gnu::weak]] void SwapThisPlayerSubs(App&) {}
-
 // personnel
 [[gnu::weak]] void FncFASortBtn2(App&) {}
 [[gnu::weak]] void FncOffSeasonTrades(App&) {}

@@ -1,0 +1,37 @@
+// What the user plans for his team: the order, minutes, intensities, the defence and two sliders.
+#pragma once
+
+#include "league/league.h"
+#include "match/side.h"
+
+#include <string_view>
+
+namespace zelvor {
+
+inline constexpr int minutesPerGame = 48;
+inline constexpr int teamMinutes = minutesPerGame * playersOnCourt;
+
+/// Changes nothing unless both are in the lineup.
+void swapInLineup(Lineup& lineup, PlayerId first, PlayerId second);
+
+/// Over the user's roster. Newcomers bring their minutes along, so it can pass `teamMinutes`.
+int plannedMinutesTotal(const League& league);
+
+/// Unless the player or the team has all the minutes there are.
+void addPlannedMinute(League& league, PlayerId id);
+void takePlannedMinute(League& league, PlayerId id);
+
+/// Round and round: 0, 2, 5, -5, -2.
+int nextIntensity(int intensity);
+/// Round and round: 0, 3, 5, -5, -3.
+int nextSliderValue(int value);
+
+inline constexpr int defenceSetCount = 7;
+
+/// Of the set that `DefenceSetId` names.
+std::string_view defenceSetName(const League& league);
+/// Gives the user's team the modifiers of that set.
+void applyDefenceSet(League& league);
+void nextDefenceSet(League& league);
+
+} // namespace zelvor

@@ -1,0 +1,122 @@
+#include "match/screens/box_score_panel.h"
+
+#include "match/grade.h"
+
+namespace zelvor {
+namespace {
+
+constexpr double rowLeft = 5, rowsTop = 160, rowHeight = 35;
+constexpr double figuresLeft = 270, columnWidth = 57;
+constexpr double barPerEnergy = 9.5;
+
+constexpr std::array captions{"时间", "投篮", "三分", "罚球", "前板", "后板",
+                              "助攻", "抢断", "盖帽", "失误", "犯规", "得分"};
+
+} // namespace
+
+/// The twelve columns of a player's line or of the totals.
+struct BoxScorePanel::Figures : ui::Symbol {
+    Figures(double left, double height, ui::TextStyle look)
+        : Symbol("", {left, 0, columnWidth * captions.size(), height}), style(look) {
+        for (int shots = 1; shots <= 3; ++shots)
+            label("-", cell(shots), style.centred());
+    }
+
+    void set(const BoxScore& line, int minutes, int fouls) {
+        Min.set(minutes);
+        FGM.set(line.FieldGoalsMade);
+        FGA.set(line.FieldGoalAttempts);
+        THREEPTM.set(line.ThreePointersMade);
+        THREEPTA.set(line.ThreePointAttempts);
+        FTM.set(line.FreeThrowsMade);
+        FTA.set(line.FreeThrowAttempts);
+        OREB.set(line.OffensiveRebounds);
+        REB.set(line.DefensiveRebounds);
+        AST.set(line.Assists);
+        STL.set(line.Steals);
+        BLK.set(line.Blocks);
+        TO.set(line.Turnovers);
+        FLS.set(fouls);
+        PTS.set(line.pointsScored());
+    }
+
+    ui::Rect cell(int column) const { return area().column(column, captions.size()); }
+    ui::Text& count(std::string name, int column) {
+        return text(std::move(name), cell(column), style.centred());
+    }
+    ui::Text& made(std::string name, int column) {
+        return text(std::move(name), cell(column).column(0, 2, 7), style.right());
+    }
+    ui::Text& tried(std::string name, int column) {
+        return text(std::move(name), cell(column).column(1, 2, 7), style);
+    }
+
+    ui::TextStyle style;
+    ui::Text& Min = count("Min", 0);
+    ui::Text &FGM = made("FGM", 1), &FGA = tried("FGA", 1);
+    ui::Text &THREEPTM = made("THREEPTM", 2), &THREEPTA = tried("THREEPTA", 2);
+    ui::Text &FTM = made("FTM", 3), &FTA = tried("FTA", 3);
+    ui::Text &OREB = count("OREB", 4), &REB = count("REB", 5), &AST = count("AST", 6);
+    ui::Text &STL = count("STL", 7), &BLK = count("BLK", 8), &TO = count("TO", 9);
+    ui::Text& FLS = count("FLS", 10);
+    ui::Text& PTS = text("PTS", cell(11), style.bold().centred());
+};
+
+struct BoxScorePanel::PlayerStatsMC : ui::Symbol {
+    explicit PlayerStatsMC(int place)
+        : Symbol("PlayerStatsMC", {rowLeft, rowsTop + rowHeight * place, 950, rowHeight}) {
+        if (place % 2 == 0)
+            setBackground(theme::panel, 4);
+        if (place < playersOnCourt)
+            plate({0, 7, 3, 19}, theme::accent, 1.5);
+    }
+
+    void set(const League& league, const Match& match, Side side, int place) {
+        const PlayerRecord& who = league.player(match.lineup(side)[place]);
+        const bool unused = who.Game.Seconds == 0 && place >= playersOnCourt;
+        showName(player, who, unused ? theme::dim : theme::ink);
+        icons.showInGame(league, match, side, place);
+        figures.set(who.Game, minutesShown(who.Game), who.GameFouls);
+        figures.setAlpha(unused ? 0.6 : 1);
+        PlayerStamina.setLength(who.Energy * barPerEnergy);
+    }
+
+    ui::Text& player = text("player", {11, 0, 130, rowHeight}, theme::body.sized(17));
+    StatusIcons& icons = add<StatusIcons>(ui::Rect{146, 7, 100, 20});
+    Figures& figures = add<Figures>(figuresLeft - rowLeft, rowHeight, theme::body.sized(17));
+    ui::Bar& PlayerStamina =
+        bar("PlayerStamina", {0, rowHeight - 3, 950, 2}, theme::good.faded(0.45), theme::none);
+};
+
+BoxScorePanel::BoxScorePanel()
+    : Symbol(""), totals_(TeamTotalsInGame.add<Figures>(figuresLeft - TeamTotalsInGame.box().x, 48,
+                                                        theme::body.bold())) {
+    for (int column = 0; const char* caption : captions)
+        label(caption, {figuresLeft + columnWidth * column++, 132, columnWidth, 24},
+              theme::caption.centred());
+    for (int place = 0; place < shownPlaces; ++place)
+        rows_[place] = &add<PlayerStatsMC>(place);
+    TeamTotalsInGame.setBackground(theme::raised);
+    TeamTotalsInGame.label("全队", {14, 0, 50, 48}, theme::body.bold());
+    totals_.label("本节", totals_.cell(10).row(2, 3), theme::caption.sized(10).centred());
+}
+
+void BoxScorePanel::UpdateBoxScores(const League& league, const Match& match, Side side) {
+    const Lineup& lineup = match.lineup(side);
+    Team.set(sideName(league, match, side) + " 球员");
+    Attendance.set(AttendanceText(match),
+                   match.Attendance && match.Attendance->soldOut ? warningRed : theme::ink);
+    for (int place = 0; place < shownPlaces; ++place) {
+        rows_[place]->show(place < std::ssize(lineup));
+        if (rows_[place]->visible())
+            rows_[place]->set(league, match, side, place);
+    }
+
+    double seconds = 0;
+    for (PlayerId id : lineup)
+        seconds += league.player(id).Game.Seconds;
+    totals_.set(teamTotals(league, lineup), minutesShown({.Seconds = seconds}),
+                league.team(match.todaysGames[side]).PeriodFouls);
+}
+
+} // namespace zelvor

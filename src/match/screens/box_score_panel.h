@@ -1,0 +1,25 @@
+// The box score of one side, with its totals.
+#pragma once
+
+#include "match/screens/game_marks.h"
+
+namespace zelvor {
+
+class BoxScorePanel : public ui::Symbol {
+public:
+    BoxScorePanel();
+
+    void UpdateBoxScores(const League& league, const Match& match, Side side);
+
+private:
+    struct Figures;
+    struct PlayerStatsMC;
+
+    ui::Text& Team = text("Team", {16, 132, 120, 24}, theme::caption);
+    ui::Text& Attendance = text("Attendance", {140, 132, 120, 24}, theme::caption);
+    std::array<PlayerStatsMC*, shownPlaces> rows_{};
+    ui::Symbol& TeamTotalsInGame = group("TeamTotalsInGame", {200, 586, 755, 48});
+    Figures& totals_;
+};
+
+} // namespace zelvor

@@ -1,0 +1,75 @@
+#include "match/screens/game_marks.h"
+
+#include "league/person_text.h"
+#include "league/roster_order.h"
+
+namespace zelvor {
+namespace {
+
+constexpr double tiredBelow = 60;
+constexpr double blazingFromThree = 40;
+
+void mark(ui::Node& icon, bool shown, bool glowing = false) {
+    icon.show(shown);
+    icon.setGlow(glowing);
+}
+
+} // namespace
+
+std::string placeLabel(int place) {
+    if (place < playersOnCourt)
+        return std::string(textOf(starterPositions[place]));
+    return place < shownPlaces ? std::to_string(place + 1) : "IR";
+}
+
+void showName(ui::Text& name, const PlayerRecord& player, ui::Color color) {
+    name.set(shortName(player), player.GameFouls >= foulOutLimit ? warningRed : color);
+}
+
+StatusIcons::StatusIcons(ui::Rect box) : Symbol("", box) {}
+
+void StatusIcons::showCondition(const PlayerRecord& player) {
+    const double two = player.TwoPointHotCold, three = player.ThreePointHotCold;
+    mark(OnFire, two >= 30, two >= 50);
+    mark(ColdStreak, two <= -30, two <= -50);
+    mark(onfromthree, three >= 30, three >= blazingFromThree);
+    mark(coldfromthree, three <= -10, three <= -30);
+    mark(Tired, player.Energy < tiredBelow);
+    mark(Injured, player.InjuryGames > 0);
+    mark(Padlock, false);
+    mark(KeyD, false);
+    pack();
+}
+
+void StatusIcons::showInGame(const League& league, const Match& match, Side side, int place) {
+    const PlayerRecord& player = league.player(match.lineup(side)[place]);
+    showCondition(player);
+    if (player.ThreePointHotCold >= blazingFromThree)
+        OnFire.setGlow(true);
+    if (place >= playersOnCourt || player.InjuryGames > 0)
+        return;
+    const double defence = league.player(match.lineup(opposite(side))[place]).Defence;
+    mark(Padlock, defence > 80, defence > 90);
+    mark(KeyD, defence < 60, defence < 50);
+    pack();
+}
+
+void StatusIcons::pack() {
+    const double side = box().h, pitch = side * 1.25;
+    for (int index = 0; const auto& icon : children())
+        if (icon->visible())
+            icon->setBox({pitch * index++, 0, side, side});
+}
+
+LampButton::LampButton(std::string name, ui::Rect box, std::string_view caption,
+                       std::string lampName)
+    : Button(std::move(name), box, caption),
+      lamp_(text(std::move(lampName), {box.w - 17, 3, 14, 14}, theme::caption.sized(8).centred(),
+                 "●")) {}
+
+void LampButton::light(bool on) {
+    setGlow(on);
+    lamp_.setColor(on ? lampOn : lampOff);
+}
+
+} // namespace zelvor

@@ -1,0 +1,56 @@
+// The small marks that game day's screens share: a player's status icons, and lamps on buttons.
+#pragma once
+
+#include "match/match.h"
+#include "ui/symbol.h"
+
+namespace zelvor {
+
+inline constexpr ui::Color lampOn{0x00CC00}, lampOff{0xFF0000}, warningRed{0xFF0000};
+
+/// A box score, the lineup of a game and the list of matchups show this many players.
+inline constexpr int shownPlaces = 12;
+
+/// "C" to "PG" on the court, then 6 to 12, then "IR".
+std::string placeLabel(int place);
+
+/// Shows a player's name, in red once he has fouled out.
+void showName(ui::Text& name, const PlayerRecord& player, ui::Color color = theme::ink);
+
+/// Those of the eight icons that apply to a player, side by side. At most four do at once.
+class StatusIcons : public ui::Symbol {
+public:
+    /// The icons are as large as the box is high.
+    explicit StatusIcons(ui::Rect box);
+
+    /// His energy, health and touch.
+    void showCondition(const PlayerRecord& player);
+    /// These and, on the court, how well his opposite number defends.
+    void showInGame(const League& league, const Match& match, Side side, int place);
+
+private:
+    void pack();
+
+    ui::Picture& OnFire = icon("OnFire", {}, "flame", theme::accent);
+    ui::Picture& ColdStreak = icon("ColdStreak", {}, "snowflake", theme::data);
+    ui::Picture& onfromthree = icon("onfromthree", {}, "hot-three", theme::accent);
+    ui::Picture& coldfromthree = icon("coldfromthree", {}, "cold-three", theme::data);
+    ui::Picture& Tired = icon("Tired", {}, "battery", theme::dim);
+    ui::Picture& Injured = icon("Injured", {}, "injury", theme::bad);
+    ui::Picture& Padlock = icon("Padlock", {}, "lock", theme::dim);
+    ui::Picture& KeyD = icon("KeyD", {}, "key", theme::good);
+};
+
+/// A button for an order or a request, which glows and shows green while that stands.
+class LampButton : public ui::Button {
+public:
+    LampButton(std::string name, ui::Rect box, std::string_view caption,
+               std::string lampName = "Timeout");
+
+    void light(bool on);
+
+private:
+    ui::Text& lamp_;
+};
+
+} // namespace zelvor

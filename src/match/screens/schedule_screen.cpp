@@ -1,0 +1,155 @@
+// The user's regular season, a game to a card, and the commands that start a run of games.
+#include "data/numbers.h"
+#include "league/person_text.h"
+#include "league/schedule.h"
+#include "match/run.h"
+#include "match/screens/game_marks.h"
+#include "shell/app.h"
+#include "shell/hub_frame.h"
+#include "shell/message_box.h"
+#include "shell/routes.h"
+#include "ui/controls.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace zelvor {
+namespace {
+
+constexpr ui::Rect fives{10, 238, 940, 24};
+
+/// One team's half of the card.
+struct TeamHalf {
+    ui::Picture& logo;
+    ui::Text &city, &club, &score;
+};
+
+struct ScheduleMC : ui::Symbol {
+    ScheduleMC() : Symbol("ScheduleMC") {
+        icon("", {20, 21, 28, 28}, "calendar", theme::accent);
+        label("赛程", {58, 14, 200, 42}, theme::title);
+        label("VS", {450, 108, 60, 40}, theme::strong.in(theme::dim).centred());
+        arrows.value.setStyle(theme::figure);
+        for (Side side : bothSides) {
+            const ui::Rect line = fives.column(static_cast<int>(side), 2, 10).inset(12, 0);
+            label(side == Side::Home ? "主队首发" : "客队首发", line);
+            label("场均得分", line, theme::caption.right());
+        }
+    }
+
+    int shownGame = 0; ///< Among the user's, from 0.
+
+    ui::Plate& band = headerBand();
+    ui::Stepper& arrows = add<ui::Stepper>(ui::Rect{340, 11, 280, 48},
+                                           ui::Stepper::Names{"PrevGame", "GameNumber", "NextGame"},
+                                           ui::Stepper::Look::Arrows);
+    ui::Text& Progress = text("Progress", {700, 14, 240, 42}, theme::caption.sized(15).right());
+
+    ui::Plate& card = plate({10, 82, 940, 150});
+    TeamHalf home{picture("LogoMC1", {28, 109, 96, 96}),
+                  text("Home", {134, 102, 210, 44}, theme::title.sized(30).right()),
+                  text("HomeClub", {134, 146, 210, 24}, theme::body.in(theme::dim).right()),
+                  text("HomeScore", {354, 98, 100, 58}, theme::headline.centred())};
+    TeamHalf away{picture("LogoMC2", {836, 109, 96, 96}),
+                  text("Away", {616, 102, 210, 44}, theme::title.sized(30)),
+                  text("AwayClub", {616, 146, 210, 24}, theme::body.in(theme::dim)),
+                  text("AwayScore", {506, 98, 100, 58}, theme::headline.centred())};
+    ui::Text& Attendance = text("Attendance", {380, 154, 200, 20}, theme::caption.centred());
+    ui::Text& Arena = text("Arena", {280, 178, 400, 24}, theme::body.centred());
+    ui::Text& City = text("City", {280, 202, 400, 20}, theme::caption.centred());
+
+    ui::Button& Simulate = button("Simulate", {10, 488, 465, 52}, "模拟到这一场");
+    ui::Button& Watch = button("Watch", {485, 488, 465, 52}, "逐场观看到这一场");
+};
+
+struct ShedulePlayersMC : ui::Row {
+    ShedulePlayersMC(Side side, int place)
+        : Row("ShedulePlayersMC",
+              ui::Rect{fives.x, fives.bottom() + 44 * place, fives.w, 40}.column(
+                  static_cast<int>(side), 2, 10)) {
+        setBackground(theme::panel);
+        Position.setPlate(theme::accentPlate);
+    }
+
+    ui::Text& Position =
+        text("Position", {10, 6, 44, 28}, theme::body.sized(15).bold().centred().in(theme::accent));
+    ui::Text& Name = text("Name", {66, 0, 280, 40}, theme::strong);
+    ui::Text& PTS = text("PTS", {353, 0, 100, 40}, theme::body.right());
+};
+
+void showTeam(App& app, const TeamHalf& half, Side side, TeamId id) {
+    const TeamRecord& team = app.league.team(id);
+    half.city.set(team.CityName, app.league.isUser(id) ? theme::accent : theme::ink);
+    half.club.set(team.ClubName);
+    half.logo.setPng(team.LogoImage);
+    half.logo.setGlow(true);
+
+    const auto& roster = app.league.roster(id);
+    for (int place = 0; place < std::min<int>(playersOnCourt, std::ssize(roster)); ++place) {
+        const PlayerRecord& player = app.league.player(roster[place]);
+        const auto points = ratio(player.Season.Points, player.Season.Games);
+        auto& row = app.screen.ArrayDisp2.add<ShedulePlayersMC>(side, place);
+        row.Position.set(placeLabel(place));
+        row.Name.set(shortName(player));
+        row.PTS.set(points ? fixed(points, 1) + "分" : "--  ");
+    }
+}
+
+void UpdateScheduleDisplay(App& app, ScheduleMC& page, int game) {
+    const std::vector<int> rows = userScheduleRows(app.league);
+    if (rows.empty())
+        return;
+    page.shownGame = std::clamp<int>(game, 0, std::ssize(rows) - 1);
+    const ScheduleEntry& entry = app.league.Schedule[rows[page.shownGame]];
+
+    page.arrows.value.set(fmt::format("比赛 {}", page.shownGame + 1));
+    page.Progress.set(
+        fmt::format("已赛 {} / {} 场", app.league.userTeam().gamesPlayed(), rows.size()));
+    page.City.set(app.league.team(entry.HomeTeamId).LocationText);
+    page.Arena.set(app.league.team(entry.HomeTeamId).ArenaName);
+    page.home.score.set(entry.played() ? std::to_string(entry.HomeScore) : "");
+    page.away.score.set(entry.played() ? std::to_string(entry.AwayScore) : "");
+    page.Attendance.set(entry.played() ? entry.AttendanceText : "");
+
+    app.screen.ClearDisplayArray2();
+    showTeam(app, page.home, Side::Home, entry.HomeTeamId);
+    showTeam(app, page.away, Side::Away, entry.AwayTeamId);
+}
+
+/// Plays the league up to and including the user's `game`.
+void runUpTo(App& app, int game, RunMode mode) {
+    League& league = app.league;
+    if (std::ssize(league.userRoster()) < minPlayersToPlay)
+        return AddAlertPage(app, "必须有更多球员",
+                            mode == RunMode::SimulateAll
+                                ? "你没有足够的球员，你必须需要9名球员来进行比赛."
+                                : "你没有足够的球员，你必须要9个球员来参加比赛.");
+    const std::vector<int> rows = userScheduleRows(league);
+    league.vars.RunTargetIndex = rows.empty() ? 0 : rows[game];
+    league.vars.RunMode = mode;
+    Game(app);
+}
+
+} // namespace
+
+void ViewSchedule(App& app) {
+    app.screen.ClearScreen();
+    LoadBackgroundImage(app);
+    auto& page = app.screen.SplashPage.put<ScheduleMC>();
+    page.arrows.onStep(
+        [&app, &page](int step) { UpdateScheduleDisplay(app, page, page.shownGame + step); });
+    page.Simulate.onPress([&app, &page] { runUpTo(app, page.shownGame, RunMode::SimulateAll); });
+    page.Watch.onPress([&app, &page] { runUpTo(app, page.shownGame, RunMode::SimulateCpu); });
+    LoadMenu(app);
+    UpdateScheduleDisplay(app, page, nextUserGame(app.league));
+}
+
+void FncQuickSimulate(App& app) {
+    if (app.league.inPlayoffs())
+        FncPlayoffTree(app);
+    else
+        runUpTo(app, nextUserGame(app.league), RunMode::SimulateAll);
+}
+
+} // namespace zelvor
