@@ -162,6 +162,26 @@ TEST_F(Pages, AFacilityIsUpgradedWhileTheFundsLastAndUpToItsTopLevel) {
     EXPECT_EQ(league().vars.TeamFunds, 0);
 }
 
+TEST_F(Pages, TheProjectionLeavesOutTheWagesOfExpiringContracts) {
+    for (PlayerId id : league().userRoster())
+        league().player(id).ContractYears = 3;
+    for (StaffRole post : staffPosts)
+        if (CoachRecord* coach = league().userStaff(post))
+            coach->Salary = 0;
+    starter().ContractYears = league().userStaff(StaffRole::HeadCoach)->ContractYears = 1;
+    starter().Salary = 10;
+    league().userStaff(StaffRole::HeadCoach)->Salary = 2;
+    league().userTeam().Payroll = 95;
+    league().vars.SalaryCap = 90;
+    league().vars.TeamFunds = 100;
+    league().vars.MerchandiseRevenue = 3'000'000;
+
+    game.tap("MainTeamMenu.Btn5");
+    EXPECT_THAT(read("FinancialsMCHeader.FinancialsDisp",
+                     {"Merchandise", "Staff", "Contracts", "CapRoom", "Projected"}),
+                ElementsAre("3.00百万", "2.0百万", "12.0百万", "-5.0百万", "18.0百万"));
+}
+
 TEST_F(Pages, JerseysArePrintedForTheShownPlayerWhileTheFundsLast) {
     league().vars.TeamFunds = 1;
     starter().MerchSold = 100'000;
