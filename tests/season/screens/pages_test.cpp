@@ -214,5 +214,16 @@ TEST_F(Pages, ATeamWithoutPlayersHasNoAverageWageAndPrintsNothing) {
                 ElementsAre("--", "--", "5.0百万"));
 }
 
+using NewFranchisePages = ScreenTest;
+
+TEST_F(NewFranchisePages, TheFinancesCloseOntoTheOffSeasonsTask) {
+    startCareer(game, {.team = newFranchiseId});
+    const SeasonPhase task = league().vars.SeasonPhase;
+    game.tap("MainMenuPreseason.Btn8");
+    game.tap("FinancialsMCHeader.Btn5");
+    EXPECT_TRUE(game.shows("MainMenuPreseason"));
+    EXPECT_EQ(league().vars.SeasonPhase, task);
+}
+
 } // namespace
 } // namespace zelvor
