@@ -57,7 +57,7 @@ CoachStats::CoachStats()
       playoffwins(addTile(*this, "playoffwins", careerCell(1, 1), "季后赛胜")),
       playoffloss(addTile(*this, "playoffloss", careerCell(1, 2), "季后赛负")),
       championships(addTile(*this, "championships", careerCell(2, 0), "总冠军", theme::gold)),
-      confchamps(addTile(*this, "confchamps", careerCell(2, 1), "联盟冠军")),
+      confchamps(addTile(*this, "confchamps", careerCell(2, 1), "分区冠军")),
       streak(addTile(*this, "streak", careerCell(2, 2), "最长连胜")) {
     heading("", 8);
 }
@@ -129,6 +129,8 @@ void CoachBio::showContractPanel(const BioPanel* shown) {
     CoachCycle.show(!shown);
     Btn1.setStyle(shown ? theme::button : theme::selectedTab);
     Btn5.setStyle(shown ? theme::selectedTab : theme::button);
+    Btn1.setGlow(!shown);
+    Btn5.setGlow(shown);
 }
 
 } // namespace zelvor

@@ -75,7 +75,6 @@ void ViewCoaches(App& app) {
     app.screen.stage.add<ui::Text>("", ui::Rect{20, 80, 300, 20}, theme::caption, "工作人员");
     app.screen.stage
         .add<ui::Button>("StaffUnemployedBtn", ui::Rect{10, 480, 650, 60}, "查看待业的教练")
-        .withIcon("staff")
         .onRelease([&app] { ViewUnemployedList(app); });
     loadHeaderAndMenu(app);
     for (StaffRole post : staffPosts)
