@@ -1,5 +1,6 @@
 #include "driver/screen_test.h"
 #include "league/check.h"
+#include "league/moves.h"
 #include "league/person_text.h"
 #include "personnel/standing_offer.h"
 #include "shell/routes.h"
@@ -68,7 +69,7 @@ TEST_F(ContractTalks, TheUserSignsAFreeAgentAndReleasesHimAgain) {
     EXPECT_THAT(checkLeague(league()), IsEmpty());
 }
 
-TEST_F(ContractTalks, InFreeAgencyTheUserIsToldWhatToAddAndThenOutbidsARival) {
+TEST_F(ContractTalks, InFreeAgencyTheUserOutbidsARivalAndHasHisManThreeWeeksLater) {
     league().vars.SeasonPhase = SeasonPhase::FreeAgencyWeek1;
     FncFASortBtn1(app());
     PlayerRecord& player = league().player(selected());
@@ -84,6 +85,16 @@ TEST_F(ContractTalks, InFreeAgencyTheUserIsToldWhatToAddAndThenOutbidsARival) {
     EXPECT_TRUE(game.shows("PlayerBio.RetractOffer"));
     EXPECT_EQ(game.text("RosterPlayerDisp[0].Contract"),
               league().userTeam().CityName + " 3 年, 3.61百万");
+    game.tap("PlayerBio.Close");
+
+    league().FreeAgencyCounter = 5; // The rivals have had all their rounds.
+    for (int week = 1; week <= 3; ++week) {
+        EXPECT_EQ(player.TeamId, noTeam);
+        game.tap("OffSeasonTasks.Next");
+    }
+    EXPECT_EQ(league().userRoster().back(), player.PlayerId);
+    EXPECT_EQ(game.text("TextLineMC[0].Headline"),
+              shortName(player) + " 接受合同 " + league().userTeam().CityName);
 }
 
 TEST_F(ContractTalks, TheFreeAgentListFollowsTheKeyAndThePositionFilter) {
@@ -139,6 +150,22 @@ TEST_F(ContractTalks, AReleasedCoachLeavesHisPostVacant) {
     EXPECT_EQ(game.text("CoachBio.ContractPage.Role"), "主教练");
     game.tap("CoachBio.Close");
     EXPECT_EQ(game.text("CoachDisp2[1].Name"), "空的职员位置");
+}
+
+TEST_F(ContractTalks, AmongTheRetiredTheArrowsPassOverPlayersAndThereAreNoTalks) {
+    const CoachId scout = league().Unemployed.front();
+    league().coach(scout).StaffRole = StaffRole::Scout;
+    moveCoach(league(), scout, justRetired);
+    movePlayer(league(), league().FreeAgents.back(), justRetired);
+    league().vars.SeasonPhase = SeasonPhase::RetiredTask;
+    RetiredPlayers(app());
+    game.tap("CoachDisp[0]");
+    game.tap("PlayerBioSideScreen.Presentation1.BioBtn");
+    game.tap("CoachBio.CoachCycle.CyclePlayersPlus");
+    EXPECT_EQ(selected(), scout);
+    EXPECT_EQ(game.text("CoachBio.scoutstats.scouthours"), "--");
+    game.tap("CoachBio.Btn5");
+    EXPECT_FALSE(game.shows("CoachBio.ContractPage"));
 }
 
 } // namespace
