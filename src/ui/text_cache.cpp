@@ -1,6 +1,7 @@
 #include "ui/text_cache.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <fmt/format.h>
 
@@ -56,8 +57,17 @@ void placeLines(const QTextLayout& layout, Rect box, int size, Align align) {
     }
 }
 
+/// Chinese may break anywhere. Word joiners keep a number and its unit on one line.
+void joinUnits(QString& text) {
+    static const QRegularExpression sum(QStringLiteral("(\\d)百万"));
+    text.replace(sum, QStringLiteral("\\1\u2060百\u2060万"));
+}
+
 QList<QGlyphRun> shape(const std::string& text, Rect box, const TextStyle& style) {
-    QTextLayout layout(QString::fromStdString(text).replace(u'\n', QChar::LineSeparator));
+    QString shown = QString::fromStdString(text).replace(u'\n', QChar::LineSeparator);
+    if (style.wraps)
+        joinUnits(shown);
+    QTextLayout layout(shown);
     QTextOption option;
     option.setWrapMode(style.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                    : QTextOption::NoWrap);
