@@ -14,6 +14,7 @@ void changeTeam(League& league, PlayerId id, TeamId to, int contractYears) {
     movePlayer(league, id, to);
     league.player(id).ContractYears = contractYears;
     league.player(id).OfferTeam = noTeam;
+    league.player(id).ContractOption = OptionClause::None; // Only the user grants options.
 }
 
 /// The team settles for less with every free agent it turns down.

@@ -143,10 +143,14 @@ TEST_F(OffSeason, ComputerRostersAreCutAndFilledButTheUsersIsNot) {
     for (PlayerId id : std::vector(league.roster(2)))
         movePlayer(league, id, 1);
     const int userPlayers = league.rosterSize(0);
+    for (PlayerId id : league.FreeAgents) // As left by bids that the user withdrew.
+        league.player(id).ContractOption = OptionClause::PlayerOption;
     AddNDropRosters(league, random);
     EXPECT_EQ(league.rosterSize(0), userPlayers);
     EXPECT_EQ(league.rosterSize(1), 14);
     EXPECT_EQ(league.rosterSize(2), 14);
+    for (PlayerId id : league.roster(2))
+        EXPECT_EQ(league.player(id).ContractOption, OptionClause::None);
     expectSoundLeague();
 }
 
