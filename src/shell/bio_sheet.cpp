@@ -2,6 +2,7 @@
 
 #include "data/numbers.h"
 #include "league/person_text.h"
+#include "league/ratings.h"
 
 #include <algorithm>
 
@@ -87,6 +88,16 @@ void BioSheet::showIdentity(const PlayerRecord& player) {
     Age.set(player.Vitals.Age);
     Height.set("身高:" + plain(player.Vitals.HeightCm) + " 体重:" + plain(player.Vitals.WeightLb));
     Position.set(textOf(player.Position));
+}
+
+void BioSheet::showAbilities(const PlayerRecord& player) {
+    Value.set(player.Overall);
+    Morale.set(player.Morale);
+    Fatigue.set(player.Energy);
+    Expectation.set(player.Expectation);
+    Personality.set(player.Personality);
+    for (std::size_t index = 0; index < ratings.size(); ++index)
+        ratings[index]->set(displayRating(player, bioRatings[index].rating));
 }
 
 void BioSheet::showLogo(const std::optional<Bytes>& png) {

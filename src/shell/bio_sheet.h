@@ -55,6 +55,8 @@ struct BioSheet : ui::Symbol {
     void onClose(const Handler& handler);
     /// Fills `Name`, `Age`, `Height` and `Position`.
     void showIdentity(const PlayerRecord& player);
+    /// Fills the five bars of the header and the fourteen ratings, hiding nothing.
+    void showAbilities(const PlayerRecord& player);
     /// Without a logo, a plain jersey stands in its place.
     void showLogo(const std::optional<Bytes>& png);
 

@@ -4,11 +4,6 @@
 namespace zelvor {
 // clang-format off
 
-// personnel
-[[gnu::weak]] void FncFASortBtn2(App&) {}
-[[gnu::weak]] void FncOffSeasonTrades(App&) {}
-[[gnu::weak]] void CheckCPUTrade(App&) {}
-
 // draft
 [[gnu::weak]] void FncFASortBtn3(App&) {}
 [[gnu::weak]] void FncFASortBtn4(App&) {}

@@ -2,7 +2,6 @@
 
 #include "data/numbers.h"
 #include "development/profile_text.h"
-#include "league/ratings.h"
 
 #include <algorithm>
 
@@ -49,13 +48,7 @@ void PlayerBio::fill(const League& league, const PlayerRecord& player) {
     showLogo(player.TeamId >= 0 ? league.team(player.TeamId).LogoImage : std::nullopt);
     Team.set(profileTeamText(league, player));
     Contract.set(profileContractText(league, player));
-    Value.set(player.Overall);
-    Morale.set(player.Morale);
-    Fatigue.set(player.Energy);
-    Expectation.set(player.Expectation);
-    Personality.set(player.Personality);
-    for (std::size_t index = 0; index < ratings.size(); ++index)
-        ratings[index]->set(displayRating(player, bioRatings[index].rating));
+    showAbilities(player);
 
     Stats.fill(player);
     Perks.fill(player);

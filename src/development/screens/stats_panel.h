@@ -2,14 +2,13 @@
 #pragma once
 
 #include "development/screens/trait_badge.h"
-#include "shell/bio_sheet.h"
+#include "shell/season_line_panel.h"
 
 namespace zelvor {
 
-struct StatsPanel : BioPanel {
+struct StatsPanel : SeasonLinePanel {
     StatsPanel();
 
-    void fill(const PlayerRecord& player);
     /// Replaces the badges by one for each trait he holds, and hands them back to be wired.
     std::vector<TraitMC*> UpdateTraitDisplay(const PlayerRecord& player);
 
@@ -18,13 +17,6 @@ struct StatsPanel : BioPanel {
     ui::Button& CyclePlayersPlus = button("CyclePlayersPlus", {302, 394, 280, 46}, "下一名球员");
 
 private:
-    struct ShootingCard {
-        ui::Text *fraction, *made, *attempts;
-    };
-
-    ui::Text& Injury = text("Injury", {250, 8, 332, 24}, theme::body.bold().right().in(theme::bad));
-    std::vector<ui::Text*> averages_;
-    std::vector<ShootingCard> shooting_;
     ui::Text& traitHint_ = label("", {250, 236, 332, 24}, theme::caption.right());
     ui::Symbol& badges_ = group("", {14, 268, 568, 112});
 };
