@@ -36,17 +36,17 @@ constexpr Formation formations[defenceSetCount] = {
     {{{762, 210}, {672, 210}, {570, 140}, {570, 290}, {520, 210}},
      "均衡的防守，没有明显的长短处。"},
     {{{870, 210}, {762, 210}, {620, 140}, {620, 290}, {520, 210}},
-     "抢断更多，盖帽更少。双方都更容易命中，己方失误增加。"},
+     "抢断更多，盖帽更少。\n双方都更容易命中，己方失误增加。"},
     {{{870, 210}, {762, 140}, {762, 290}, {620, 210}, {520, 210}},
-     "抢断最多，盖帽最少。双方都更容易命中，己方失误增加。"},
+     "抢断最多，盖帽最少。\n双方都更容易命中，己方失误增加。"},
     {{{762, 210}, {672, 140}, {672, 290}, {620, 210}, {520, 210}},
-     "抢断更多，盖帽更少。双方都更容易命中，己方失误减少。"},
+     "抢断更多，盖帽更少。\n双方都更容易命中，己方失误减少。"},
     {{{620, 210}, {570, 130}, {570, 290}, {520, 175}, {520, 247}},
-     "压制对手的三分球。盖帽略多，抢断更少。"},
+     "压制对手的三分球。\n盖帽略多，抢断更少。"},
     {{{610, 247}, {610, 165}, {520, 290}, {520, 140}, {520, 210}},
-     "保护篮下，盖帽最多。放空三分线，抢断最少，己方失误增加。"},
+     "保护篮下，盖帽最多。\n放空三分线，抢断最少，己方失误增加。"},
     {{{640, 210}, {580, 145}, {580, 275}, {520, 175}, {520, 247}},
-     "内外线都有压制，盖帽更多。抢断更少，己方失误略增。"},
+     "内外线都有压制，盖帽更多。\n抢断更少，己方失误略增。"},
 };
 
 constexpr ui::Color fastBreakColor = theme::good, getBackColor = theme::data;
@@ -61,34 +61,32 @@ void drawSlider(ui::Bar& bar, int value) {
 }
 
 struct RosterMatchups : ui::Row {
-    explicit RosterMatchups(int place) : Row("RosterMatchups", {10, 135 + 60 * place, 440, 54}) {
-        const bool onCourt = place < playersOnCourt;
+    RosterMatchups(int place, const PlayerRecord& player)
+        : Row("RosterMatchups", {10, 135 + 60 * place, 440, 54}) {
         setBackground(theme::panel);
-        Position.setColor(onCourt ? theme::accent : theme::dim);
-        Position.setPlate(onCourt ? theme::accentPlate : theme::raised);
+        Ident = player.PlayerId;
+        showChip(Position, textOf(player.Position), place < playersOnCourt);
+        Name.set(shortName(player));
+        showDoubleTeam(player);
     }
 
-    void set(const PlayerRecord& player) {
-        Ident = player.PlayerId;
-        Position.set(textOf(player.Position));
-        Name.set(shortName(player));
+    void showDoubleTeam(const PlayerRecord& player) {
         Off.set(player.DoubleTeamed ? "Yes" : "No", player.DoubleTeamed ? theme::good : theme::dim);
         Double.setStyle(player.DoubleTeamed ? theme::selectedTab : theme::button);
         Double.caption().set(player.DoubleTeamed ? "取消包夹" : "包夹");
     }
 
-    ui::Text& Position = text("Position", {10, 12, 44, 30}, theme::body.sized(15).bold().centred());
+    ui::Text& Position = text("Position", {10, 12, 44, 30});
     ui::Text& Name = text("Name", {66, 0, 180, 54}, theme::strong);
     ui::Text& Off = text("Off", {250, 0, 60, 54}, theme::body.bold().centred());
     ui::Button& Double = button("Double", {322, 5, 112, 44});
 };
 
 void DisplayMatchup(App& app, int place, PlayerId id) {
-    auto& row = app.screen.ArrayDisp1.add<RosterMatchups>(place);
-    row.set(app.league.player(id));
+    auto& row = app.screen.ArrayDisp1.add<RosterMatchups>(place, app.league.player(id));
     row.Double.onPress([&app, &row, id] {
         toggleDoubleTeam(app.league, app.gameDay->match, id);
-        row.set(app.league.player(id));
+        row.showDoubleTeam(app.league.player(id));
     });
 }
 
@@ -104,7 +102,7 @@ void addNoOpponentNote(ui::Symbol& page) {
 
 /// A defender on the court. Its box is the point where he stands.
 struct CoachingPage::Token : ui::Symbol {
-    static constexpr double radius = 16, trailLength = 44;
+    static constexpr double radius = 16, trailLength = 56;
 
     explicit Token(TokenKind kind)
         : Symbol(fmt::format("{}Token", textOf(kind.position)), {}), divisor(kind.trailDivisor) {

@@ -24,7 +24,8 @@ struct SubsGamePlan : ui::Symbol {
         CoachingPageDisplay.hide();
         lineupView.label("首发", {15, 124, 200, 22}, theme::caption.sized(15));
         lineupView.label("替补", {15, 324, 200, 22}, theme::caption.sized(15));
-        lineupView.rule({15, 308}, 930);
+        lineupView.label("绿条表示体力", {745, 124, 200, 22}, theme::caption.right());
+
         for (int place = 0; place < maxRosterSize; ++place)
             lineupView.plate(cardBox(place), theme::panel.faded(0.35));
     }
@@ -41,6 +42,9 @@ struct SubsGamePlan : ui::Symbol {
     ui::Text& DisplayIntensity =
         lineupView.text("DisplayIntensity", {15, 84, 700, 34}, theme::body.sized(18));
     ui::Text& Total = lineupView.entry("Total", {775, 84, 170, 34}, "已分配时间", theme::strong);
+
+    ui::Button& More = lineupView.button("More", {775, 298, 170, 44}, "更多球员");
+    int lastRow = 0; ///< Which five of the lineup the last row of cards shows.
 
     ui::Plate& band = headerBand();
     ui::Text& Title = text("Title", {20, 8, 380, 34}, theme::title, "比赛计划");
@@ -131,11 +135,24 @@ void DisplaySubsRoster(App& app, int place, PlayerId id) {
     wire(card.minus, FncMinusMinutes);
 }
 
+/// The cards of a roster too long for the screen take turns in the last row.
+void showLastRow(App& app, int row) {
+    constexpr int firstTurn = maxRosterSize / playersOnCourt - 1;
+    const ui::RowList& cards = app.screen.ArrayDisp1;
+    SubsGamePlan& plan = *openPlan(app);
+    plan.lastRow = row >= firstTurn && row * playersOnCourt < cards.size() ? row : firstTurn;
+    plan.More.show(cards.size() > maxRosterSize);
+    for (int place = firstTurn * playersOnCourt; place < cards.size(); ++place)
+        cards[place].show(place / playersOnCourt == plan.lastRow);
+}
+
 void UpdateSubsScreen(App& app) {
     const Lineup& lineup = editedLineup(app);
-    const int places = app.gameDay->NowInGame() ? shownPlaces : maxRosterSize;
-    for (int place = 0; place < std::min<int>(places, std::ssize(lineup)); ++place)
+    const int size = static_cast<int>(lineup.size());
+    const int places = app.gameDay->NowInGame() ? std::min(size, shownPlaces) : size;
+    for (int place = 0; place < places; ++place)
         DisplaySubsRoster(app, place, lineup[place]);
+    showLastRow(app, openPlan(app)->lastRow);
     UpdateArrayChangesSubs(app);
 }
 
@@ -168,6 +185,7 @@ void AddGamePlan(App& app) {
     auto& plan = app.screen.MGImage.put<SubsGamePlan>(app);
     plan.Subs.onPress([&app] { ShowGamePlan(app); });
     plan.AutoMins.onPress([&app] { FncAutoMins(app); });
+    plan.More.onPress([&app, &plan] { showLastRow(app, plan.lastRow + 1); });
     plan.GamePlan.onPress([&app] { FncGamePlan(app); });
     plan.CloseSubs.onPress([&app] { FncCloseSubs(app); });
     plan.Situation.set(teamName(app.league.userTeam()));

@@ -15,7 +15,7 @@ namespace zelvor {
 namespace {
 
 constexpr ui::Rect wayForward{5, 586, 187, 48};
-constexpr ui::TextStyle nameStyle = theme::title, scoreStyle = theme::headline.sized(54).centred();
+constexpr ui::TextStyle nameStyle = theme::title, scoreStyle = theme::headline.sized(52).centred();
 
 struct GameTime : ui::Symbol {
     GameTime() : Symbol("DisplayGameTime", {418, 10, 124, 66}) { setBackground(theme::ground); }
@@ -62,6 +62,7 @@ struct InGameStats : ui::Symbol {
             speeds[index] = &GameSpeedButtons.button(fmt::format("GameSpeed{}", index + 1),
                                                      GameSpeedButtons.area().column(index, 3, 6),
                                                      captions[index]);
+        inPlay.setPlate(theme::panel);
         ViewResultsBTN.caption().setBox({10, 0, 100, 48});
     }
 
@@ -94,6 +95,7 @@ struct InGameStats : ui::Symbol {
     ui::Button& NextGame = button("NextGame", {5, 586, 471, 48}, "模拟比赛", theme::accentButton);
     ui::Button& Watch = button("Watch", {484, 586, 471, 48}, "观看比赛");
 
+    ui::Text& inPlay = label("比赛进行中", wayForward, theme::body.in(theme::dim).centred());
     ui::Button& ApplyCoachingStartGame =
         button("ApplyCoachingStartGame", wayForward, "开始比赛", theme::accentButton);
     ui::Button& NextQuarterBtnCont =
@@ -143,6 +145,7 @@ void drawButtons(InGameStats& screen, const League& league, const GameDay& day) 
     screen.CoachingButton.show(watched);
     screen.SubsButton.show(watched);
     screen.TimeOutButton.show(playing);
+    screen.inPlay.show(playing);
     screen.NextGameBtnToday.show(state == Result);
     screen.ViewResultsBTN.show(state == Result);
 
@@ -206,12 +209,12 @@ void drawGameScreen(App& app) {
 
 void drawScoreboard(App& app) {
     InGameStats& screen = gameScreen(app);
-    const GameDay& day = *app.gameDay;
-    const Match& match = day.match;
+    const Match& match = app.gameDay->match;
     const auto showSide = [&](Side side, ui::Text& name, ui::Text& score) {
         name.set(sideName(app.league, match, side));
         score.set(match.stage == MatchStage::BeforeTipOff ? "" : std::to_string(match.score(side)),
-                  side == day.DisplayBoxScores ? theme::accent : theme::ink);
+                  (match.userSide ? match.userSide == side : match.lead(side) > 0) ? theme::accent
+                                                                                   : theme::ink);
     };
     showSide(Side::Home, screen.HomeTeamName, screen.HomeScore);
     showSide(Side::Away, screen.AwayTeamName, screen.AwayScore);

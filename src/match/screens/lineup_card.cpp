@@ -32,8 +32,9 @@ void showIntensity(ui::Text& text, const IntensityLook& look) {
 } // namespace
 
 ui::Rect cardBox(int place) {
-    constexpr std::array rowTops{150, 350, 494};
-    return {15 + 190 * (place % playersOnCourt), rowTops.at(place / playersOnCourt), 170, 137};
+    constexpr std::array rowTops{150, 350, 500};
+    const int row = std::min(place / playersOnCourt, 2);
+    return {15 + 190 * (place % playersOnCourt), rowTops[row], 170, 137};
 }
 
 std::string_view intensityLabel(int intensity) {
@@ -41,10 +42,7 @@ std::string_view intensityLabel(int intensity) {
 }
 
 RosterStarters::RosterStarters(int place) : Row("RosterStarters", cardBox(place)) {
-    const bool starts = place < playersOnCourt;
-    setBackground(theme::panel);
-    Starting.set(placeLabel(place), starts ? theme::accent : theme::dim);
-    Starting.setPlate(starts ? theme::accentPlate : theme::raised);
+    showChip(Starting, placeLabel(place), place < playersOnCourt);
     SelectorPlayer.label("犯规", {44, 29, 28, 18});
     SelectorOff.label("进攻", {7, 0, 30, 36});
     SelectorDef.label("防守", {7, 0, 30, 36});

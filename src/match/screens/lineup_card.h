@@ -5,7 +5,7 @@
 
 namespace zelvor {
 
-/// The starters' row, and two for the bench.
+/// The starters' row, and two for the bench. Places beyond these share the last row.
 ui::Rect cardBox(int place);
 
 std::string_view intensityLabel(int intensity);
@@ -15,11 +15,12 @@ struct RosterStarters : ui::Row {
 
     void set(const League& league, PlayerId id);
 
+    ui::Plate& face = plate(area());
     ui::Button& SelectorPlayer = button("SelectorPlayer", {0, 0, 170, 56}, {}, theme::cardButton);
-    ui::Text& Starting = SelectorPlayer.text("Starting", {6, 5, 32, 22}, small.bold().centred());
+    ui::Text& Starting = SelectorPlayer.text("Starting", {6, 5, 32, 22});
     ui::Text& Name = SelectorPlayer.text("Name", {44, 3, 122, 26}, theme::body.bold());
     ui::Text& Position = SelectorPlayer.text("Position", {6, 29, 32, 18}, small.centred());
-    ui::Text& Fouls = SelectorPlayer.text("Fouls", {72, 29, 12, 18}, small.in(theme::ink));
+    ui::Text& Fouls = SelectorPlayer.text("Fouls", {74, 29, 12, 18}, small.in(theme::ink));
     StatusIcons& icons = SelectorPlayer.add<StatusIcons>(ui::Rect{88, 30, 80, 16});
     ui::Bar& Value = SelectorPlayer.bar("Value", {10, 50, 150, 3}, theme::good);
 

@@ -40,7 +40,6 @@ void addTokens(ui::Symbol& page, int count, ui::Rect first, double pitch) {
 struct PBPLayout::Bio : ui::Symbol {
     Bio() : Symbol("PlayerBio", {10, 260, 519, 200}) {
         setBackground(theme::panel);
-        Position.setPlate(theme::accentPlate);
         label("体力", {10, 58, 30, 20});
     }
 
@@ -48,7 +47,7 @@ struct PBPLayout::Bio : ui::Symbol {
         const int place = match.PlayerPlayByPlay.SelectedSlot;
         const PlayerRecord& player = league.player(match.lineup(*match.userSide)[place]);
         const BoxScore& line = player.Game;
-        Position.set(textOf(player.Position));
+        showChip(Position, textOf(player.Position));
         PlayerName.set(shortName(player));
         icons.showInGame(league, match, *match.userSide, place);
         Rating.set(PlayGrade(line));
@@ -72,8 +71,7 @@ struct PBPLayout::Bio : ui::Symbol {
                       theme::figure.sized(20));
     }
 
-    ui::Text& Position = text("Position", {10, 14, 44, 30},
-                              theme::body.sized(15).bold().centred().in(theme::accent));
+    ui::Text& Position = text("Position", {10, 14, 44, 30});
     ui::Text& PlayerName = text("PlayerName", {66, 10, 230, 38}, theme::title.sized(23));
     StatusIcons& icons = add<StatusIcons>(ui::Rect{304, 17, 120, 24});
     ui::Text& Rating = figure("Rating", {440, 6, 70, 52}, "评分", theme::figure.in(theme::accent));

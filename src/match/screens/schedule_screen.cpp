@@ -69,11 +69,10 @@ struct ShedulePlayersMC : ui::Row {
               ui::Rect{fives.x, fives.bottom() + 44 * place, fives.w, 40}.column(
                   static_cast<int>(side), 2, 10)) {
         setBackground(theme::panel);
-        Position.setPlate(theme::accentPlate);
+        showChip(Position, placeLabel(place));
     }
 
-    ui::Text& Position =
-        text("Position", {10, 6, 44, 28}, theme::body.sized(15).bold().centred().in(theme::accent));
+    ui::Text& Position = text("Position", {10, 6, 44, 28});
     ui::Text& Name = text("Name", {66, 0, 280, 40}, theme::strong);
     ui::Text& PTS = text("PTS", {353, 0, 100, 40}, theme::body.right());
 };
@@ -90,7 +89,6 @@ void showTeam(App& app, const TeamHalf& half, Side side, TeamId id) {
         const PlayerRecord& player = app.league.player(roster[place]);
         const auto points = ratio(player.Season.Points, player.Season.Games);
         auto& row = app.screen.ArrayDisp2.add<ShedulePlayersMC>(side, place);
-        row.Position.set(placeLabel(place));
         row.Name.set(shortName(player));
         row.PTS.set(points ? fixed(points, 1) + "分" : "--  ");
     }

@@ -1,0 +1,144 @@
+#include "game_day_test.h"
+#include "league/check.h"
+#include "league/moves.h"
+#include "league/schedule.h"
+#include "shell/routes.h"
+#include "support/sample_season.h"
+
+namespace zelvor {
+namespace {
+
+class Runs : public GameDayTest {
+protected:
+    /// Answers every stop of a run with results off. Returns how many there were.
+    int playOut() {
+        int stops = 0;
+        for (; day().NowInGame(); ++stops) {
+            if (day().state == RunState::Result && day().ViewMyResults)
+                press("ViewResultsBTN");
+            press(day().state == RunState::Choice ? "NextGame" : "NextGameBtnToday");
+        }
+        return stops;
+    }
+
+    void shrinkRoster(TeamId team, int size) {
+        while (league().rosterSize(team) > size)
+            movePlayer(league(), league().roster(team).back(), noTeam);
+    }
+};
+
+TEST_F(Runs, QuickSimulationEndsWithTheUsersGameWhichIsSaved) {
+    const int row = userScheduleRows(league()).front();
+    quickSimulate();
+    EXPECT_EQ(league().vars.NextGameIndex, row);
+    EXPECT_EQ(text("GameDisplay"), "等待跳球");
+    EXPECT_EQ(text("HomeScore"), "");
+
+    press("NextGame");
+    const std::string score = text("HomeScore");
+    EXPECT_EQ(text("DisplayGameTime.DisplayQuarter"), "结束");
+    EXPECT_EQ(text("TeamTotalsInGame.PTS"),
+              text(day().match.youAreAtHome() ? "HomeScore" : "AwayScore"));
+    press("NextGameBtnToday");
+    EXPECT_FALSE(day().NowInGame());
+
+    game.restart();
+    continueCareer(game);
+    game.tap("MainTeamMenu.Btn2");
+    EXPECT_EQ(game.text("ScheduleMC.GameNumber"), "比赛 2");
+    EXPECT_EQ(game.text("ScheduleMC.HomeScore"), "");
+    game.tap("ScheduleMC.PrevGame");
+    game.tap("ScheduleMC.PrevGame");
+    EXPECT_EQ(game.text("ScheduleMC.GameNumber"), "比赛 1");
+    EXPECT_EQ(game.text("ScheduleMC.HomeScore"), score);
+}
+
+TEST_F(Runs, TheUsersGamesBeforeTheTargetStartByThemselvesAndStopOnTheirResult) {
+    runFromSchedule("Simulate", 2);
+    for (int played : {1, 2}) {
+        EXPECT_EQ(league().userTeam().gamesPlayed(), played);
+        press("NextGameBtnToday");
+    }
+    EXPECT_TRUE(shows("Watch"));
+    EXPECT_EQ(league().vars.NextGameIndex, userScheduleRows(league())[2]);
+}
+
+TEST_F(Runs, TheWatchCommandStopsOnEveryResult) {
+    const int target = userScheduleRows(league())[1];
+    runFromSchedule("Watch", 1);
+    for (int row = 0; row <= target; ++row) {
+        if (league().Schedule[row].involves(league().vars.UserTeamId))
+            press("NextGame");
+        ASSERT_EQ(league().vars.NextGameIndex, row + 1);
+        press("NextGameBtnToday");
+    }
+    EXPECT_FALSE(day().NowInGame());
+}
+
+TEST_F(Runs, ASeasonWithResultsOffStopsOnlyAtItsStartTheAllStarGameAndItsTarget) {
+    runFromSchedule("Simulate", 40);
+    press("ViewResultsBTN");
+    press("NextGameBtnToday");
+    EXPECT_EQ(text("HomeTeamName"), "东部全明星");
+    EXPECT_EQ(text("AllStar[23].Position"), "12");
+    EXPECT_EQ(league().userTeam().gamesPlayed(), 15);
+    const int due = league().vars.NextGameIndex;
+    press("NextGame");
+    EXPECT_EQ(text("ViewResultsBTN.Results"), "On");
+    EXPECT_EQ(league().vars.NextGameIndex, due);
+
+    EXPECT_LE(playOut(), 3);
+    EXPECT_TRUE(std::ranges::all_of(league().Schedule, &ScheduleEntry::played));
+    EXPECT_FALSE(game.shows("InGameStats"));
+    EXPECT_THAT(checkLeague(league()), testing::IsEmpty());
+}
+
+TEST_F(Runs, AmongThirtyOneTeamsTheSeasonFollowsTheUsersRealGames) {
+    league() = sampleLeague({.userTeam = newFranchiseId});
+    while (league().rosterSize(newFranchiseId) < minPlayersToPlay)
+        movePlayer(league(), league().FreeAgents.front(), newFranchiseId);
+    ScheduleEntry& lost = league().Schedule[userScheduleRows(league()).back()];
+    TeamId& place = lost.HomeTeamId == newFranchiseId ? lost.HomeTeamId : lost.AwayTeamId;
+    place = lost.involves(0) ? 1 : 0;
+    const int games = static_cast<int>(userScheduleRows(league()).size());
+    ASSERT_LT(games, league().vars.GamesPerTeam);
+
+    runFromSchedule("Simulate", 40);
+    playOut();
+    EXPECT_EQ(league().userTeam().gamesPlayed(), games);
+    EXPECT_TRUE(std::ranges::all_of(league().Schedule, &ScheduleEntry::played));
+}
+
+TEST_F(Runs, TheGameThatEndsAPlayoffRoundEndsTheRun) {
+    sweepUntil(league(), PlayoffStage::FirstRound);
+    ASSERT_TRUE(aimPlayoffRun(league(), PlayoffRunMode::WholeRound));
+    Game(app());
+    game.settle();
+    while (league().playoffsStarted == PlayoffStage::FirstRound)
+        press(day().state == RunState::Choice ? "NextGame" : "NextGameBtnToday");
+    press("NextGameBtnToday");
+    EXPECT_TRUE(game.shows("MainTeamMenu"));
+
+    game.restart();
+    continueCareer(game);
+    EXPECT_EQ(league().playoffsStarted, PlayoffStage::SecondRound);
+    EXPECT_EQ(league().vars.NextGameIndex, 0);
+}
+
+TEST_F(Runs, TooFewPlayersStopTheRunWithAMessage) {
+    const ScheduleEntry first = league().Schedule.front();
+    shrinkRoster(league().isUser(first.HomeTeamId) ? first.AwayTeamId : first.HomeTeamId, 4);
+    quickSimulate();
+    EXPECT_THAT(game.text("AlertPage.Alert"), testing::HasSubstr("不足5名球员"));
+    EXPECT_FALSE(day().NowInGame());
+    game.tap("AlertPage.Done");
+
+    MainGame(app());
+    shrinkRoster(league().vars.UserTeamId, 8);
+    runFromSchedule("Watch", 0);
+    EXPECT_EQ(game.text("AlertPage.Alert"), "你没有足够的球员，你必须要9个球员来参加比赛.");
+    EXPECT_EQ(league().vars.NextGameIndex, 0);
+}
+
+} // namespace
+} // namespace zelvor

@@ -1,0 +1,169 @@
+#include "game_day_test.h"
+#include "league/person_text.h"
+
+namespace zelvor {
+namespace {
+
+class WatchedGame : public GameDayTest {
+protected:
+    WatchedGame() {
+        league().vars.PlayoffRunMode = PlayoffRunMode::NextGameDay;
+        runFromSchedule("Simulate", 1);
+    }
+
+    std::size_t plays() { return day().match.PlayByPlay.size(); }
+};
+
+TEST_F(WatchedGame, StepsAtTheChosenSpeedWaitsAtBreaksAndIsBookedOnce) {
+    press("Watch");
+    game.wait(10s);
+    EXPECT_EQ(plays(), 0u);
+    press("ApplyCoachingStartGame");
+    game.wait(3499ms);
+    EXPECT_EQ(plays(), 1u);
+    press("GameSpeedButtons.GameSpeed2");
+    game.wait(3000ms);
+    EXPECT_EQ(plays(), 3u);
+
+    press("GameSpeedButtons.GameSpeed3");
+    watchUntilPlayStops();
+    EXPECT_EQ(text("DisplayGameTime.DisplayQuarter"), "第2节");
+    EXPECT_EQ(text("DisplayGameTime.DisplayMins"), "12:");
+    EXPECT_FALSE(shows("TimeOutButton"));
+
+    watchToTheBuzzer();
+    EXPECT_EQ(league().userTeam().gamesPlayed(), 1);
+    EXPECT_FALSE(shows("SubsButton"));
+    press("NextGameBtnToday");
+    EXPECT_EQ(league().vars.RunMode, RunMode::SimulateAll);
+}
+
+TEST_F(WatchedGame, ATimeOutHoldsPlayUntilContinue) {
+    watch();
+    press("TimeOutButton");
+    EXPECT_TRUE(game.node(onScreen("TimeOutButton")).glowing());
+    watchUntilPlayStops();
+    EXPECT_EQ(text("GameDisplay"), "比赛暂停");
+
+    const std::size_t before = plays();
+    press("SubsButton");
+    game.tap("SubsGamePlan.CloseSubs");
+    game.wait(1s);
+    EXPECT_EQ(plays(), before);
+    press("NextQuarterBtnCont");
+    game.wait(1s);
+    EXPECT_NE(text("GameDisplay"), "比赛暂停");
+}
+
+TEST_F(WatchedGame, ASubstitutionHoldsPlayUntilThePlanCloses) {
+    watch();
+    press("SubsButton");
+    EXPECT_FALSE(game.shows("SubsGamePlan"));
+    watchUntilPlayStops();
+    ASSERT_EQ(day().state, RunState::Substitution);
+
+    const Lineup roster = league().userRoster(), before = ownLineup();
+    const int out = before[0] == day().match.FTPID ? 1 : 0;
+    league().player(before[6]).GameFouls = foulOutLimit;
+    for (int place : {out, 6, 7})
+        game.tap(fmt::format("RosterStarters[{}].SelectorPlayer", place));
+    EXPECT_EQ(ownLineup()[out], before[7]);
+    EXPECT_EQ(league().userRoster(), roster);
+
+    const std::size_t held = plays();
+    game.tap("SubsGamePlan.CloseSubs");
+    EXPECT_EQ(text(fmt::format("PlayerStatsMC[{}].player", out)),
+              shortName(league().player(before[7])));
+    game.wait(100ms);
+    EXPECT_EQ(plays(), held + 1);
+}
+
+TEST_F(WatchedGame, PlayGoesOnUnderTheCoachingPageWhichNeverRestartsAFinishedGame) {
+    watch();
+    while (!day().match.clock.inLastPeriod()) {
+        watchUntilPlayStops();
+        press("NextQuarterBtnCont");
+    }
+    press("CoachingButton");
+    EXPECT_FALSE(game.shows("SubsGamePlan.LineupBtns"));
+    for (int place : {0, 1, 2})
+        game.tap(fmt::format("RosterMatchups[{}].Double", place));
+    EXPECT_EQ(game.text("RosterMatchups[1].Off"), "Yes");
+    EXPECT_EQ(game.text("RosterMatchups[2].Off"), "No");
+
+    // A lead that rules out an overtime.
+    league().player(day().match.Home[0]).Game.FreeThrowsMade += 100;
+    day().match.HomeScoreVar += 100;
+    watchUntilPlayStops();
+    game.tap("SubsGamePlan.CloseSubs");
+    watchUntilPlayStops();
+    EXPECT_TRUE(shows("NextGameBtnToday"));
+    EXPECT_FALSE(shows("NextQuarterBtnCont"));
+    EXPECT_EQ(league().userTeam().gamesPlayed(), 1);
+}
+
+TEST_F(WatchedGame, TheTacticsPageGivesOrdersAndEndsWithItsGame) {
+    league().vars.ActionPoints = 11;
+    watch();
+    game.wait(1s);
+    press("SwitchBoxScores");
+    EXPECT_EQ(text("PBPLayout.PBPPlayUpdate[0].PlayDisp"), text("GameDisplay"));
+    EXPECT_TRUE(shows("PBPLayout.PBPPlayUpdate[6]"));
+    EXPECT_FALSE(shows("PBPLayout.PBPPlayUpdate[7]"));
+    EXPECT_TRUE(shows("PBPLayout.GoldButton[7]")) << "six time-outs and two actions";
+
+    for (const char* button : {"UseTime", "FastShot", "Foul", "Name", "SetPlay", "RunPlay"})
+        press(fmt::format("PBPLayout.{}", button));
+    EXPECT_EQ(day().match.TimeManagement, PaceOrder::Fast);
+    EXPECT_TRUE(day().match.IntentionalFoul);
+    EXPECT_TRUE(day().match.PlayerPlayByPlay.RunPlayArmed);
+    EXPECT_EQ(text("PBPLayout.Name.Name"), shortName(league().player(ownLineup()[1])));
+    EXPECT_EQ(text("PBPLayout.SetPlay.SetPlay"), "突破");
+    EXPECT_FALSE(shows("PBPLayout.GoldButton[7]"));
+
+    watchToTheBuzzer();
+    press("PBPLayout.Foul");
+    EXPECT_FALSE(day().match.IntentionalFoul);
+    press("NextGameBtnToday");
+    EXPECT_FALSE(shows("PBPLayout"));
+}
+
+TEST_F(WatchedGame, TheBoxScoreMarksAPlayersConditionAndMatchup) {
+    PlayerRecord& centre = league().player(ownLineup()[0]);
+    const Lineup& opponents = day().match.lineup(opposite(*day().match.userSide));
+    PlayerRecord& opponent = league().player(opponents[0]);
+    press("Watch");
+    const auto icons = [&] {
+        press("GameSpeedButtons.GameSpeed1");
+        std::string seen;
+        for (const char* name : {"OnFire", "ColdStreak", "onfromthree", "coldfromthree", "Tired",
+                                 "Injured", "Padlock", "KeyD"})
+            if (const ui::Node* icon = game.find(onScreen("PlayerStatsMC[0].") + name))
+                seen += fmt::format("{}{} ", name, icon->glowing() ? "*" : "");
+        return seen;
+    };
+    const auto set = [&](double two, double three, double energy, double defence) {
+        centre.TwoPointHotCold = two;
+        centre.ThreePointHotCold = three;
+        centre.Energy = energy;
+        opponent.Defence = defence;
+    };
+    set(29, -9, 60, 80);
+    EXPECT_EQ(icons(), "");
+    set(30, -10, 59.9, 55);
+    EXPECT_EQ(icons(), "OnFire coldfromthree Tired KeyD ");
+    set(30, 40, 60, 95);
+    EXPECT_EQ(icons(), "OnFire* onfromthree* Padlock* ");
+    set(-50, 0, 60, 95);
+    centre.InjuryGames = 1;
+    EXPECT_EQ(icons(), "ColdStreak* Injured ");
+
+    press("SwitchBoxScores");
+    press("SwitchBoxScores");
+    EXPECT_EQ(text("PlayerStatsMC[0].player"), shortName(opponent));
+    press("SwitchBoxScores");
+    EXPECT_EQ(text("PlayerStatsMC[0].player"), shortName(centre));
+}
+
+} // namespace
+} // namespace zelvor
