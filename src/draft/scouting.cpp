@@ -107,12 +107,16 @@ bool scoutForAnHour(League& league, Random& random, Pool pool, int id) {
     return true;
 }
 
+bool mayInvite(const League& league) {
+    return league.userStaff(StaffRole::Scout) && league.vars.ScoutHours > 0 &&
+           league.vars.DraftInvitesUsed < maxDraftInvites;
+}
+
 InviteResult inviteToDraft(League& league, Random& random, int prospectId) {
     GameVariables& vars = league.vars;
     const CoachRecord* scout = league.userStaff(StaffRole::Scout);
     PlayerRecord& prospect = youngPlayer(league, Pool::Prospects, prospectId);
-    if (!scout || prospect.JoinedDraft || vars.ScoutHours <= 0 ||
-        vars.DraftInvitesUsed >= maxDraftInvites)
+    if (prospect.JoinedDraft || !mayInvite(league))
         return InviteResult::NotPossible;
     --vars.ScoutHours;
 

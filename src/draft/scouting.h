@@ -20,7 +20,10 @@ enum class Pool { Rookies, Prospects };
 PlayerRecord& youngPlayer(League& league, Pool pool, int id);
 const PlayerRecord& youngPlayer(const League& league, Pool pool, int id);
 
-/// How many of his sixteen ratings and his stat line are known: 0..17.
+/// Sixteen ratings and the stat line.
+inline constexpr int fullScoutingCount = 17;
+
+/// How many of those are known of him.
 int scoutingCount(const PlayerRecord& player);
 
 /// From "A++" down to "F-".
@@ -32,6 +35,9 @@ std::string_view DraftProjection(int index);
 /// Spends an hour of the user's scout on a player. False, and nothing changes, without hours or
 /// without a scout.
 bool scoutForAnHour(League& league, Random& random, Pool pool, int id);
+
+/// The user has a scout, an hour and a place in the draft left.
+bool mayInvite(const League& league);
 
 enum class InviteResult { Accepted, Refused, NotPossible };
 
