@@ -1,6 +1,7 @@
 #include "shell/app.h"
 
 #include "match/screens/game_day.h"
+#include "draft/screens/draft_room.h"
 #include "shell/launch.h"
 #include "shell/message_box.h"
 #include "shell/routes.h"
@@ -10,6 +11,7 @@ namespace zelvor {
 App::App(const std::filesystem::path& dataFolder, Random source)
     : random(source), Quarnet(dataFolder) {
     gameDay = std::make_unique<GameDay>(*this);
+    draftRoom = std::make_unique<DraftRoom>(*this);
     launch = std::make_unique<Launch>(*this);
 
     screen.mainScroller.onTap([this](int row) { updateSelection(*this, row); });

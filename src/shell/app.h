@@ -19,6 +19,7 @@ namespace zelvor {
 
 // What each group of screens keeps while the program runs. Only its own folder sees inside.
 struct GameDay;
+struct DraftRoom;
 struct Launch;
 
 struct App {
@@ -43,6 +44,7 @@ struct App {
     Screen screen{scheduler};
 
     std::unique_ptr<GameDay> gameDay;
+    std::unique_ptr<DraftRoom> draftRoom;
     std::unique_ptr<Launch> launch;
 };
 

@@ -71,7 +71,6 @@ BioSheet::BioSheet(std::string name)
       Personality(add<BioBar>(personalCell(1, 1), "Personality", "人品", theme::good)) {
     Position.setPlate(theme::accentPlate);
     label("年龄:", {164, 78, 36, 24}, theme::body.sized(15));
-    label("合同", {664, 80, 32, 28}, theme::caption.sized(14));
     for (std::size_t index = 0; index < ratings.size(); ++index)
         ratings[index] = &add<BioBar>(ratingsBox.inset(12, 7).row(index, ratings.size()),
                                       std::string(bioRatings[index].name),

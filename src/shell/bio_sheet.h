@@ -76,6 +76,7 @@ struct BioSheet : ui::Symbol {
     ui::Picture &jersey, &LogoMC1;
     ui::Text &Name, &Team, &Position, &Age, &Height, &Contract;
     BioBar &Value, &Morale, &Fatigue, &Expectation, &Personality;
+    ui::Text& contractCaption = label("合同", {664, 80, 32, 28}, theme::caption.sized(14));
     /// In the order of `bioRatings`.
     std::array<BioBar*, bioRatings.size()> ratings{};
 };

@@ -4,7 +4,7 @@
 #include "shell/app.h"
 #include "shell/jump_slider.h"
 #include "shell/launch.h"
-#include "ui/painter.h"
+#include "shell/map_marker.h"
 
 namespace zelvor {
 namespace {
@@ -16,18 +16,12 @@ ui::Point onMap(const USCityRecord& city) {
     return {1618 - city.LongitudeWest * 10.2, 700 - city.LatitudeNorth * 10.2};
 }
 
-void paintMarker(ui::Painter& painter, ui::Rect) {
-    painter.circle({}, 20, theme::accent.faded(0.18));
-    painter.circle({}, 12, theme::accent.faded(0.35));
-    painter.circle({}, 7, theme::ink);
-    painter.circle({}, 5, theme::accent);
-}
-
 struct CitySelection : ui::Symbol {
     CitySelection() : Symbol("CitySelection") {}
 
     ui::Picture& map = picture("", area(), "maps/north-america.svg");
-    ui::Drawing& Target = add<ui::Drawing>("Target", ui::Rect{}, paintMarker);
+    ui::Drawing& Target = add<ui::Drawing>(
+        "Target", ui::Rect{}, [](ui::Painter& painter, ui::Rect) { paintMapMarker(painter, {}); });
     ui::Button& Accept =
         button("Accept", {730, 570, 216, 56}, "开始游戏", theme::accentButton.sized(20));
 };

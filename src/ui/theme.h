@@ -52,6 +52,7 @@ inline constexpr ui::Color white{0xFFFFFF}, none{0, 0};
 inline constexpr ui::Color shade{0x05080E, 0.72};
 
 inline constexpr double corner = 8;
+inline constexpr double inertAlpha = 0.35; ///< of a button that does nothing for now
 inline constexpr double headerHeight = 72; ///< with the accent line under it
 
 inline constexpr ui::TextStyle caption{13, dim};

@@ -165,7 +165,7 @@ void UpdatePlayerBioDisplay(App& app) {
     PlayerBio& bio = bioOf(app);
     bio.fill(app.league, player);
     for (BioTab tab : allOf<BioTab>())
-        bio.tabButtons[tab]->setAlpha(tabOpens(app.league, player, tab) ? 1 : 0.35);
+        bio.tabButtons[tab]->setAlpha(tabOpens(app.league, player, tab) ? 1 : theme::inertAlpha);
 }
 
 void ShowContractPanel(App& app, ContractPanel panel) {

@@ -48,7 +48,8 @@ struct JoinDraftPage : BioPanel {
     ui::Symbol& invites = group("", {302, 248, 280, 100});
     ui::Text& Adds =
         invites.figure("Adds", {16, 14, 248, 72}, "已加入选秀的人数", theme::figure.sized(32));
-    ui::Button& Offer = button("Offer", AmateurStats::actionBox, "邀请参加选秀", theme::accentButton);
+    ui::Button& Offer =
+        button("Offer", AmateurStats::actionBox, "邀请参加选秀", theme::accentButton);
 };
 
 struct AmateurBio : BioSheet {
@@ -66,7 +67,8 @@ struct AmateurBio : BioSheet {
     AmateurStats& Stats = add<AmateurStats>();
     JoinDraftPage& ContractPage = add<JoinDraftPage>();
     ui::Symbol& DraftBtn = group("DraftBtn", AmateurStats::actionBox.moved(page.origin()));
-    ui::Button& Btn2 = DraftBtn.button("Btn2", DraftBtn.area(), "选择这名新秀", theme::accentButton);
+    ui::Button& Btn2 =
+        DraftBtn.button("Btn2", DraftBtn.area(), "选择这名新秀", theme::accentButton);
 
 private:
     void fillBars(const PlayerRecord& player);

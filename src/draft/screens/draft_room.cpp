@@ -51,9 +51,8 @@ void updateHeader(App& app) {
 
 void announcePick(App& app, int id) {
     const PlayerRecord& rookie = app.league.rookie(id);
-    app.draftRoom->latestPick =
-        fmt::format("{}: {} ({})", app.league.team(rookie.TeamId).CityName, shortName(rookie),
-                    textOf(rookie.Position));
+    app.draftRoom->latestPick = fmt::format("{}: {} ({})", app.league.team(rookie.TeamId).CityName,
+                                            shortName(rookie), textOf(rookie.Position));
     const ui::RowList& rows = app.screen.ArrayDisp1;
     for (int row = 0; row < rows.size(); ++row)
         if (rows[row].Ident == id)

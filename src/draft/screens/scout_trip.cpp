@@ -144,7 +144,7 @@ void updateScoutPanel(App& app) {
     options->etime.set(chosen ? fixed(roundHalfUp(vars.ScoutTripHours), 0) + " Hrs" : "---",
                        tooFar ? theme::bad : theme::ink);
     options->Explore.caption().set(vars.ScreenMode == ScreenMode::WorldScout ? "探索" : "再次探索");
-    options->Explore.setAlpha(vars.CountryExplored ? inertAlpha : 1);
+    options->Explore.setAlpha(vars.CountryExplored ? theme::inertAlpha : 1);
 }
 
 } // namespace zelvor

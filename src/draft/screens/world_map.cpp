@@ -1,7 +1,7 @@
 #include "draft/screens/world_map.h"
 
 #include "draft/world_scouting.h"
-#include "ui/painter.h"
+#include "shell/map_marker.h"
 
 #include <cmath>
 
