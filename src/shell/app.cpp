@@ -1,7 +1,7 @@
 #include "shell/app.h"
 
-#include "match/screens/game_day.h"
 #include "draft/screens/draft_room.h"
+#include "match/screens/game_day.h"
 #include "shell/launch.h"
 #include "shell/message_box.h"
 #include "shell/routes.h"

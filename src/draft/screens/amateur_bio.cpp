@@ -154,6 +154,7 @@ void AmateurBio::fillScouting(const League& league) {
     ContractPage.Persuasion.set(fixed(roundHalfUp(persuasion), 0));
     ContractPage.Time.set(vars.ScoutHours);
     ContractPage.Adds.set(vars.DraftInvitesUsed);
+    ContractPage.Offer.setStyle(mayInvite(league) ? theme::accentButton : theme::button);
     ContractPage.Offer.setAlpha(mayInvite(league) ? 1 : theme::inertAlpha);
 }
 

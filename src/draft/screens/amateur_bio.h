@@ -27,11 +27,9 @@ struct AmateurStats : BioPanel {
 
     ui::Text& ScoutingText = text("ScoutingText", {14, 352, 568, 28}, theme::body.centred());
     ui::Text& DraftText = text("DraftText", ScoutingText.box(), theme::body.centred());
-    ui::Button& CyclePlayersMinus =
-        button("CyclePlayersMinus", {14, 388, 136, 50}, "上一位").withIcon("left");
+    ui::Button& CyclePlayersMinus = button("CyclePlayersMinus", {14, 388, 136, 50}, "上一位");
     ui::Button& Offer = button("Offer", actionBox, "侦察1小时", theme::accentButton);
-    ui::Button& CyclePlayersPlus =
-        button("CyclePlayersPlus", {446, 388, 136, 50}, "下一位").withIcon("right");
+    ui::Button& CyclePlayersPlus = button("CyclePlayersPlus", {446, 388, 136, 50}, "下一位");
 };
 
 /// Where the user asks a prospect to enter the coming draft.
@@ -60,8 +58,8 @@ struct AmateurBio : BioSheet {
     void showJoinPage(bool shown);
 
     const Pool pool;
-    ui::Button& Btn1 =
-        add<ui::Button>("Btn1", tabs.column(0, 2, 6), "数据", theme::button, "StatsBtn");
+    ui::Button& Btn1 = add<ui::Button>("Btn1", pool == Pool::Rookies ? tabs : tabs.column(0, 2, 6),
+                                       "数据", theme::button, "StatsBtn");
     ui::Button& Btn5 =
         add<ui::Button>("Btn5", tabs.column(1, 2, 6), "加入选秀", theme::button, "ContractBtn");
     AmateurStats& Stats = add<AmateurStats>();

@@ -90,7 +90,7 @@ void showProspects(App& app) {
     ExtendedWorldMap& map = beginScreen(app, ScreenMode::ProspectList);
     map.MoveWorldMap(vars.ScoutCountryLatitude, vars.ScoutCountryLongitude);
     map.route.hide();
-    map.setAlpha(0.4);
+    map.setAlpha(0.2);
     listProspects(app, bands::DisplayPlayerDragListenScout);
     addOptions(app, "打开球员资料来侦察或邀请他; 离开后, 未加入选秀的球员不再保留");
 }
@@ -144,6 +144,7 @@ void updateScoutPanel(App& app) {
     options->etime.set(chosen ? fixed(roundHalfUp(vars.ScoutTripHours), 0) + " Hrs" : "---",
                        tooFar ? theme::bad : theme::ink);
     options->Explore.caption().set(vars.ScreenMode == ScreenMode::WorldScout ? "探索" : "再次探索");
+    options->Explore.setStyle(vars.CountryExplored ? theme::button : theme::accentButton);
     options->Explore.setAlpha(vars.CountryExplored ? theme::inertAlpha : 1);
 }
 
