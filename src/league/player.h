@@ -127,7 +127,7 @@ struct PlayerRecord {
     int PlannedMinutes = 0;     ///< 0..48.
     bool PlacedInOrder = false; ///< A roster order has ranked him.
     int GameFouls = 0;          ///< Out at 6.
-    double ShotShare = 0;       ///< His weight in the last choice of a shooter.
+    double ShotShare = 0;       ///< His weight in the choice of a shooter, as last worked out.
     int DefensiveIntensity = 0, OffensiveIntensity = 0; ///< -5, -2, 0, 2 or 5.
     int TwoPointStreak = 0, ThreePointStreak = 0;       ///< Makes in a row; misses count down.
     double TwoPointHotCold = 0;                         ///< -60..60, added to his shots.

@@ -55,7 +55,7 @@ std::optional<CourtPosition> placeFor(const LeagueTables& league, const Seats& s
         return own;
 
     // For the last five players the look ahead stops moving.
-    const auto ahead = ranked.subspan(std::min(rank + 1, ranked.size() - 5));
+    const auto ahead = ranked.subspan(std::min(rank + 1, ranked.size() - starterPositions.size()));
     for (const StandIn& rule : standIns)
         if (rule.position == own && seats[rule.place] == noPlayer &&
             std::ranges::count(ahead.first(rule.lookAhead), rule.place, positionOf) == 0)

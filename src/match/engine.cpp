@@ -17,9 +17,9 @@ void jumpball(League& league, Random& random, Match& match) {
     for (Side side : bothSides)
         league.team(match.todaysGames[side]).WonJumpBall = side == match.possesion;
 
-    match.lastPlay = {.kind = PlayKind::JumpBall, .side = match.possesion};
+    match.PlayByPlay.clear();
     match.PlayByPlay.reserve(expectedPlays);
-    match.PlayByPlay.assign(1, {.play = match.lastPlay, .clock = match.clock});
+    match.post({.kind = PlayKind::JumpBall, .side = match.possesion});
 }
 
 bool playRuns(const Match& match) {

@@ -27,8 +27,13 @@ void ClearStatsBeforeGame(League& league, const Match& match) {
         team.TimeoutsLeft = timeoutLimit(match.clock);
         team.PeriodFouls = 0;
     }
-    for (PlayerRecord& player : league.players)
-        player.DoubleTeamed = false;
+}
+
+/// Only the rosters are gone through: the table of all players grows with every season.
+void liftDoubleTeams(League& league) {
+    for (const auto& roster : league.Roster)
+        for (PlayerId id : roster)
+            league.player(id).DoubleTeamed = false;
 }
 
 Match scheduledGame(const League& league) {
@@ -70,6 +75,7 @@ SetUpResult setUpGame(League& league, Random& random, Match& match) {
     match = std::move(next);
 
     ClearStatsBeforeGame(league, match);
+    liftDoubleTeams(league);
     if (match.AllStarWeekend)
         prepareAllStarGame(league, match);
     else

@@ -45,9 +45,11 @@ TEST_F(Periods, BreaksHandOverTheBallTimeoutsAndEnergy) {
 
 TEST_F(Periods, AnOvertimeHasOneJumpBallEvenAfterAnEarlyTimeout) {
     tipOff(0, 1, RunMode::Watch);
+    match.HomeScoreVar = match.AwayScoreVar = 99;
     finish(PeriodName::Fourth);
     const Random before = random;
     resumePlay(league, random, match);
+    EXPECT_EQ(match.PlayByPlay.front().HomeScoreAtPlay, 99);
     match.SubsPossible = true;
     toggleTimeoutRequest(league, match);
     ASSERT_EQ(grantRequest(match), Grant::Timeout);

@@ -173,6 +173,21 @@ TEST_F(Steps, ThreeDownAtTheEndOnlyThoseWhoCanHitAThreeTryOne) {
     EXPECT_EQ(shooters, (std::set{match.Home[2], match.Home[4]}));
 }
 
+TEST_F(Steps, TheShotClockIsCalledOnlyOnPossessionsBegunWithThreeMinutesLeft) {
+    plainGame(1, 2);
+    forAll([](PlayerRecord& player) { player.Statline.Turnovers = 1000; });
+    const auto isCalledFrom = [&](int minutes, double seconds) {
+        for (int round = 0; round < 100; ++round) {
+            match.clock = {.gameMins = minutes, .gameSeconds = seconds};
+            if (step(league, random, match).kind == ShotClock)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(isCalledFrom(3, 0));
+    EXPECT_FALSE(isCalledFrom(2, 59));
+}
+
 TEST_F(Steps, RunningCostsEnergyAndTheBenchGivesItBack) {
     plainGame(0, 1);
     forAll(Home, [](PlayerRecord& player) {
@@ -235,6 +250,7 @@ TEST(Shares, BoundsBelongToTheEarlierPlayerAndNoWeightsToTheLast) {
     EXPECT_EQ(perMilleShareAt(even, 201), 1);
     EXPECT_EQ(perMilleShareAt(even, 800), 3);
     EXPECT_EQ(perMilleShareAt(even, 800, 3), 4);
+    EXPECT_EQ(perMilleShareAt(SlotWeights{1, 1, 1, 0, 1}, 750, 3), 2);
     EXPECT_EQ(perMilleShareAt(SlotWeights{}, 1), 4);
     EXPECT_EQ(shareAt(SlotWeights{}, 0), 4);
     EXPECT_EQ(shareAt(SlotWeights{0, 2, 0, 2, 0}, 2), 3);

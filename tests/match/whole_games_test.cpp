@@ -1,4 +1,5 @@
 #include "league/check.h"
+#include "league/moves.h"
 #include "match/booking.h"
 #include "support/sample_match.h"
 
@@ -78,6 +79,22 @@ TEST_F(WholeGames, ASeasonAddsUpAndLooksLikeBasketball) {
     EXPECT_THAT(100.0 * all.FieldGoalsMade / all.FieldGoalAttempts, AllOf(Gt(41), Lt(47.5)));
     EXPECT_THAT(100.0 * all.ThreePointersMade / all.ThreePointAttempts, AllOf(Gt(30), Lt(37.5)));
     EXPECT_THAT(100.0 * all.FreeThrowsMade / all.FreeThrowAttempts, AllOf(Gt(72), Lt(80)));
+}
+
+TEST_F(WholeGames, ANewFranchisePlaysAWholeSeasonAmongThirtyOneTeams) {
+    league = sampleLeague({.userTeam = newFranchiseId});
+    for (TeamId team = 0; team < 12; ++team)
+        movePlayer(league, league.roster(team).back(), newFranchiseId);
+
+    int allStarGames = 0;
+    while (playNextGame(league, random, match) == SetUpResult::Ready && !HasFailure()) {
+        allStarGames += match.AllStarWeekend;
+        for (Side side : bothSides)
+            EXPECT_EQ(teamTotals(league, match.lineup(side)).pointsScored(), match.score(side));
+    }
+    EXPECT_EQ(league.vars.NextGameIndex, 31 * 30 / 2);
+    EXPECT_EQ(allStarGames, 1);
+    EXPECT_THAT(checkLeague(league), IsEmpty());
 }
 
 TEST_F(WholeGames, SingleStepsPlayTheSameGameAsWholePeriods) {

@@ -79,6 +79,7 @@ struct Court {
     Match& match;
     EnumArray<Side, Squad> squads;
     CpuIntent CPUDecision = CpuIntent::Normal;
+    int minutesAtStepStart = match.clock.gameMins; ///< The clock runs before the play is made.
 
     Squad& attack() { return squads[match.possesion]; }
     Squad& defence() { return squads[opposite(match.possesion)]; }

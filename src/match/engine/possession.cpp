@@ -20,10 +20,11 @@ constexpr std::array<TurnoverKind, 7> turnoverKinds{{
     {999, PlayKind::PassOutOfBounds},
 }};
 
-PlayKind turnoverKind(int draw, const GameClock& clock) {
+/// No shot-clock violation is called in a period's last three minutes.
+PlayKind turnoverKind(int draw, int minutesLeft) {
     const PlayKind kind =
         std::ranges::lower_bound(turnoverKinds, draw, {}, &TurnoverKind::upTo)->kind;
-    return kind == PlayKind::ShotClock && clock.gameMins < 3 ? PlayKind::PassOutOfBounds : kind;
+    return kind == PlayKind::ShotClock && minutesLeft < 3 ? PlayKind::PassOutOfBounds : kind;
 }
 
 Play loseBall(Court& court, int slot, PlayKind kind) {
@@ -47,7 +48,8 @@ Play steal(Court& court, const Entrant& thief) {
 Play TurnOverOutcome(Court& court, int slot) {
     Squad& attack = court.attack();
     court.match.SubsPossible = true;
-    Play play = loseBall(court, slot, turnoverKind(court.random.below(1000), court.match.clock));
+    Play play =
+        loseBall(court, slot, turnoverKind(court.random.below(1000), court.minutesAtStepStart));
     if (play.kind == PlayKind::OffensiveFoul)
         play.teamFouls = chargeFoul(court.match, attack, slot);
     return play;

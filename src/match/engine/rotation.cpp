@@ -13,9 +13,16 @@ using enum CourtPosition;
 
 constexpr int injuryThatEndsGame = 3;
 constexpr int closerMinutes = 30; ///< Who is planned for more finishes the game.
-constexpr int anyMinutes = 49;
-constexpr int callRounds = 5;
-constexpr double claimDraws = 400;
+constexpr int fullGameMinutes = 48;
+constexpr int anyMinutes = fullGameMinutes + 1; ///< More than anyone is planned for.
+constexpr int callRounds = 5;                   ///< How often each candidate draws for a place.
+constexpr double claimDraws = 400;              ///< His draw is below this.
+
+// Levels of `Energy`.
+constexpr double freshAbove = 90;     ///< Fit to come in.
+constexpr double windedBelow = 85;    ///< May be rested.
+constexpr double wearyBelow = 65;     ///< Is rested three times as readily.
+constexpr double exhaustedBelow = 50; ///< Even the end of the bench has a fair claim to his place.
 
 /// The positions that can stand in at a place on the court, best first.
 struct StandIns {
@@ -64,13 +71,15 @@ std::span<Candidate> candidatesFor(Squad& squad, int slot) {
     return std::span(squad.candidates).first(count);
 }
 
+/// A closer is sure to come in late in the game. Anyone else must be fresh, and claims by his
+/// planned minutes, half as much again for a player of his own position.
 double claimToPlay(const Entrant& candidate, const Entrant& player, const GameClock& clock) {
     const int planned = candidate->PlannedMinutes;
     if (clock.inLastPeriod() && clock.gameMins < 7 && planned > closerMinutes)
         return claimDraws;
     const double samePosition = 1 + 0.5 * (candidate->Position == player->Position);
-    const bool fresh = candidate->Energy > 90;
-    return fresh * std::max(planned * samePosition, player->Energy < 50 ? 30.0 : 4.0);
+    const bool fresh = candidate->Energy > freshAbove;
+    return fresh * std::max(planned * samePosition, player->Energy < exhaustedBelow ? 30.0 : 4.0);
 }
 
 void offerRest(Court& court, Squad& squad, int slot) {
@@ -93,8 +102,8 @@ unsigned restablePlaces(const Squad& squad, const GameClock& clock) {
     unsigned places = 0;
     for (int slot = 0; slot < playersOnCourt; ++slot) {
         const int planned = squad[slot]->PlannedMinutes;
-        const bool tired = squad[slot]->Energy < 85;
-        places |= ((tired | (planned < alwaysBelow)) & (planned <= neverAbove)) << slot;
+        const bool winded = squad[slot]->Energy < windedBelow;
+        places |= ((winded | (planned < alwaysBelow)) & (planned <= neverAbove)) << slot;
     }
     return places;
 }
@@ -103,8 +112,8 @@ std::optional<int> whoNeedsRest(Court& court, const Squad& squad) {
     for (unsigned places = restablePlaces(squad, court.match.clock); places; places &= places - 1) {
         const int slot = std::countr_zero(places);
         const Entrant& player = squad[slot];
-        const int draws = player->Energy < 65 ? 100 : 300;
-        if (48 - player->PlannedMinutes > court.random.real(0, draws))
+        const int draws = player->Energy < wearyBelow ? 100 : 300;
+        if (fullGameMinutes - player->PlannedMinutes > court.random.real(0, draws))
             return slot;
     }
     return std::nullopt;

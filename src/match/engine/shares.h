@@ -45,7 +45,7 @@ int perMilleShareAt(const std::array<double, N>& weights, int draw, std::size_t 
     double bound = 0;
     for (std::size_t index = 0; index + 1 < N; ++index) {
         bound += weights[index] * 1000 / sum;
-        passed += index == openShare ? bound <= draw : bound < draw;
+        passed += index == openShare && weights[index] > 0 ? bound <= draw : bound < draw;
     }
     return passed;
 }

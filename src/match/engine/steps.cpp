@@ -98,6 +98,7 @@ void MoveTime(Court& court) {
     Match& match = court.match;
     const bool timed = !match.Skiptime;
     court.CPUDecision = CpuIntent::Normal;
+    court.minutesAtStepStart = match.clock.gameMins;
 
     if (timed)
         CheckInjury(court);
