@@ -46,16 +46,20 @@ std::string profileTeamText(const League& league, const PlayerRecord& player) {
                            player);
 }
 
-std::string profileContractText(const League& league, const PlayerRecord& player) {
-    if (player.TeamId < noTeam)
-        return withRetiredYear(player.has(Trait::FutureHallOfFamer) ? "进入名人堂 " : "退役球员 ",
-                               player);
+std::string contractText(const League& league, const PlayerRecord& player) {
     if (player.ContractYears >= 1)
         return termsText(player.ContractYears, player.Salary);
     if (player.TeamId == noTeam && player.OfferTeam >= 0)
         return league.team(player.OfferTeam).CityName + " " +
                termsText(player.OfferYears, player.OfferSalary);
     return "合同到期";
+}
+
+std::string profileContractText(const League& league, const PlayerRecord& player) {
+    if (player.TeamId < noTeam)
+        return withRetiredYear(player.has(Trait::FutureHallOfFamer) ? "进入名人堂 " : "退役球员 ",
+                               player);
+    return contractText(league, player);
 }
 
 std::string injuryText(const PlayerRecord& player) {

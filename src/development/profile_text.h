@@ -7,7 +7,9 @@ namespace zelvor {
 
 /// His club, or why he has none.
 std::string profileTeamText(const League& league, const PlayerRecord& player);
-/// His contract, the best offer to a free agent, or the year he retired.
+/// His contract, or the best offer to a free agent. The list rows show it too.
+std::string contractText(const League& league, const PlayerRecord& player);
+/// The same, or the year he retired.
 std::string profileContractText(const League& league, const PlayerRecord& player);
 /// Empty while he is fit.
 std::string injuryText(const PlayerRecord& player);

@@ -50,7 +50,7 @@ ContractOffer openingOffer(const CoachRecord& coach) {
 void UpdateContractVariables(League& league, PlayerId id) {
     constexpr int veteranSeasons = 3;
     PlayerRecord& player = league.player(id);
-    static_cast<ContractOffer&>(league.vars) = openingOffer(player);
+    league.vars.offer() = openingOffer(player);
     player.VeteranRights = player.TenureTeamId == league.vars.UserTeamId &&
                            player.TenureGames >= veteranSeasons * league.vars.GamesPerTeam;
 }

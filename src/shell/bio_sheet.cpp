@@ -44,9 +44,12 @@ BioBar::BioBar(ui::Rect box, const std::string& name, std::string_view title, ui
       caption(label(title, {0, 0, box.w / 2, 20}, theme::caption.sized(14))) {}
 
 void BioBar::set(double rating) {
-    const double shown = std::min(rating, 100.0);
-    meter.setShare(shown / 100);
-    number.set(fixed(roundHalfUp(shown), 0), theme::ink);
+    setInFull(std::min(rating, 100.0));
+}
+
+void BioBar::setInFull(double rating) {
+    meter.setShare(std::min(rating, 100.0) / 100);
+    number.set(fixed(roundHalfUp(rating), 0), theme::ink);
 }
 
 void BioBar::conceal(std::string_view text) {

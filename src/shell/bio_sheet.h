@@ -12,6 +12,8 @@ struct BioBar : ui::Symbol {
 
     /// Shows at most 100.
     void set(double rating);
+    /// The number goes on past 100, as a coach's does; the bar does not.
+    void setInFull(double rating);
     /// An empty bar, and `text` for the number.
     void conceal(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "shell/person_rows.h"
 
 #include "data/numbers.h"
+#include "development/profile_text.h"
 #include "league/person_text.h"
 #include "shell/app.h"
 
@@ -16,16 +17,7 @@ constexpr double firstHistoryRowY = 150;
 /// The morale from which each face is shown, best first.
 constexpr int moodBands[] = {95, 90, 85, 80, 70, 60, 50, 40, 30, 20, 10};
 
-std::string contractText(const League& league, const PlayerRecord& player) {
-    if (player.ContractYears >= 1)
-        return termsText(player.ContractYears, player.Salary);
-    if (player.TeamId == noTeam && player.OfferTeam > noTeam)
-        return league.team(player.OfferTeam).CityName + " " +
-               termsText(player.OfferYears, player.OfferSalary);
-    return "合同到期";
-}
-
-std::string contractText(const League& league, const CoachRecord& coach) {
+std::string coachContractText(const League& league, const CoachRecord& coach) {
     if (coach.TeamId == justRetired)
         return "Coach Retired";
     if (coach.OfferTeam >= 0)
@@ -136,7 +128,7 @@ RosterPlayerDisp& DisplayStaffStats(App& app, CoachId id) {
     row.Age.setBox({204, 0, 80, 54}); // A coach's row has no face.
     row.Age.set(fmt::format("年龄: {}", coach.Age));
     row.Value.setLength(coach.Overall * 2);
-    row.Contract.set(contractText(app.league, coach));
+    row.Contract.set(coachContractText(app.league, coach));
     return row;
 }
 

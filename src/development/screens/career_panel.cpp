@@ -2,6 +2,7 @@
 
 #include "data/numbers.h"
 #include "development/profile_text.h"
+#include "shell/screen.h"
 
 namespace zelvor {
 namespace {
@@ -48,10 +49,11 @@ struct ColumnGroup {
 constexpr ColumnGroup seasonGroups[] = {
     {"投篮", 2, 4}, {"三分", 5, 7}, {"罚球", 8, 10}, {"场均", 11, 16}};
 
-constexpr double lineHeight = 30;
-/// In the panel. On the canvas it is the band of the career list's scroller.
-constexpr ui::Rect seasonsBox{2, 350 - BioSheet::page.y, BioSheet::page.w - 4,
-                              lineHeight* PlayerStatsBioCareerStats::linesInView};
+constexpr ui::ScrollBand seasonsBand = bands::DisplayCareerStatsDragListen;
+constexpr double lineHeight = seasonsBand.Spaceing;
+/// The part of the panel that lies under the band.
+constexpr ui::Rect seasonsBox{2, seasonsBand.MinY - BioSheet::page.y, BioSheet::page.w - 4,
+                              seasonsBand.MaxY + lineHeight - seasonsBand.MinY};
 
 ui::TableRow& addHighs(ui::Symbol& panel, double top, ui::Columns columns, std::string_view title) {
     auto& row =
@@ -90,8 +92,8 @@ CareerPanel::CareerPanel()
     plate(seasonsBox, theme::ground, 4);
     noSeasons_.bringToFront();
 
-    icon("", {14, 407, 24, 24}, "trophy", theme::gold);
-    label("荣誉", {46, 407, 44, 24}, theme::body.sized(15).bold());
+    icon("", {14, 411, 24, 24}, "trophy", theme::gold);
+    label("荣誉", {46, 411, 44, 24}, theme::body.sized(15).bold());
 }
 
 void CareerPanel::fill(const PlayerRecord& player) {

@@ -19,13 +19,11 @@ private:
     ui::TableRow &regularHighs_, &playoffHighs_;
     ui::Text& noSeasons_;
     ui::Text& Awards =
-        text("Awards", {96, 392, 488, 54}, theme::body.sized(14).in(theme::gold).wrapped());
+        text("Awards", {96, 398, 488, 50}, theme::body.sized(14).in(theme::gold).wrapped());
 };
 
 /// One archived season, placed on the canvas as line `index` of the list.
 struct PlayerStatsBioCareerStats : ui::TableRow {
-    static constexpr int linesInView = 7;
-
     PlayerStatsBioCareerStats(const League& league, const CareerSeason& season, int index);
 };
 

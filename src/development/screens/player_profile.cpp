@@ -47,8 +47,7 @@ void UpdateCareerHighsDisp(App& app) {
     for (const CareerSeason& season : player.Career)
         rows.add<PlayerStatsBioCareerStats>(app.league, season, rows.size());
     app.screen.careerScroller.layStrip(bands::DisplayCareerStatsDragListen);
-    if (const int older = rows.size() - PlayerStatsBioCareerStats::linesInView; older > 0)
-        app.screen.careerScroller.jumpTo(older);
+    app.screen.careerScroller.reveal(rows.size() - 1);
 }
 
 ContractPanel contractPanelFor(const League& league, const PlayerRecord& player) {

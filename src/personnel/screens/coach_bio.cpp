@@ -1,6 +1,5 @@
 #include "personnel/screens/coach_bio.h"
 
-#include "data/numbers.h"
 #include "league/person_text.h"
 #include "personnel/staff.h"
 
@@ -108,14 +107,13 @@ void CoachBio::fill(const League& league, const CoachRecord& coach) {
     Position.set(textOf(coach.StaffRole));
     Team.set(teamText(league, coach));
     Contract.set(contractText(coach));
-    Value.set(coach.Overall);
-    Value.number.set(fixed(coach.Overall, 0)); // A coach's can pass 100.
-    Morale.set(coach.Morale);
-    Fatigue.set(coach.Prestige);
-    Expectation.set(coach.Expectation);
-    Personality.set(coach.Personality);
+    Value.setInFull(coach.Overall);
+    Morale.setInFull(coach.Morale);
+    Fatigue.setInFull(coach.Prestige);
+    Expectation.setInFull(coach.Expectation);
+    Personality.setInFull(coach.Personality);
     for (int index = 0; CoachSkill skill : allOf<CoachSkill>())
-        ratings[index++]->set(coach.Skills[skill]);
+        ratings[index++]->setInFull(coach.Skills[skill]);
 
     coachstats.fill(coach);
     scoutstats.fill(league, coach);
@@ -129,8 +127,8 @@ void CoachBio::showContractPanel(const BioPanel* shown) {
     CoachCycle.show(!shown);
     Btn1.setStyle(shown ? theme::button : theme::selectedTab);
     Btn5.setStyle(shown ? theme::selectedTab : theme::button);
-    Btn1.setGlow(!shown);
-    Btn5.setGlow(shown);
+    Btn1.caption().setGlow(!shown);
+    Btn5.caption().setGlow(shown);
 }
 
 } // namespace zelvor

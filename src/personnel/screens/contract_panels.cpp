@@ -93,7 +93,7 @@ void ContractPage::fill(const ContractOffer& offer, double desire, bool affordab
 
 SignOrDrop::SignOrDrop()
     : BioPanel("SignOrDrop"), keepCard(addCard(*this, 0, "edit", theme::good, "留下他")),
-      dropCard(addCard(*this, 1, "close", theme::bad, "让他离队")),
+      dropCard(addCard(*this, 1, "leave", theme::bad, "让他离队")),
       DropCost(addCardText(dropCard, "DropCost")) {
     heading("合同生效中", 8);
     addCardText(keepCard, "", "新合同将取代现有合同，\n年薪不能低于现在");

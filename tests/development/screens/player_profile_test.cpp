@@ -185,7 +185,7 @@ TEST_F(PlayerProfile, ALongCareerOpensOnItsNewestSeasonsAndDragsToTheOlder) {
     EXPECT_EQ(read("Career.", {"CAST", "AST", "PTS", "From"}), "14|--|41|Dayton, Ohio, USA");
     const ui::RowList& rows = app().screen.ArrayDisp3;
     EXPECT_FALSE(rows[1].visible());
-    EXPECT_EQ(rows[8].box().y, 530);
+    EXPECT_EQ(rows[8].box().y, 540);
 
     game.drag({600, 380}, 150);
     EXPECT_EQ(game.text("PlayerStatsBioCareerStats[0].player"), "2016 自由球员");
