@@ -38,6 +38,7 @@ struct TeamSelection : ui::Row {
 struct CitySelectionDisplay : ui::Symbol {
     CitySelectionDisplay() : Symbol("CitySelectionDisplay", {330, 14, 616, 104}) {
         setBackground(theme::panel, 12);
+        LogoMC1.setGlow(true);
         CustomName.setHint("输入球队名称");
         CustomName.setMaxLength(longestClubName);
     }

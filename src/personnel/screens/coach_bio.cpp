@@ -93,6 +93,7 @@ void ScoutStats::fill(const League& league, const CoachRecord& scout) {
 CoachBio::CoachBio()
     : BioSheet("CoachBio"), Btn1(addTab(*this, 0, "Btn1", "StatsBtn", "数据")),
       Btn5(addTab(*this, 1, "Btn5", "ContractBtn", "合同")) {
+    CyclePlayersPlus.icon("", {244, 11, 24, 24}, "right");
     Fatigue.caption.set("威望");
     for (int index = 0; CoachSkill skill : allOf<CoachSkill>())
         ratings[index++]->caption.set(std::string(textOf(postRoles[postUsing(skill)])) + " · " +
