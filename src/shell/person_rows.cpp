@@ -69,14 +69,15 @@ void RosterPlayerDisp::markStarter() {
     Position.setPlate(theme::accentPlate);
 }
 
-void addRowCaptions(App& app, double top, std::string_view who) {
+void addRowCaptions(App& app, Listed listed, double top) {
     auto& captions = app.screen.stage.add<ui::Symbol>("", ui::Rect{10, top - 30, 650, 20});
     captions.label("位置", {10, 0, 44, 20}, theme::caption.centred());
-    captions.label(who, {66, 0, 122, 20});
+    captions.label("球员", {66, 0, 122, 20});
     captions.label("年龄", {208, 0, 40, 20}, theme::caption.centred());
     captions.label("士气", {245, 0, 40, 20}, theme::caption.centred());
     captions.label("总评", {292, 0, 200, 20});
-    captions.label("合同", {500, 0, 140, 20}, theme::caption.right());
+    captions.label(listed == Listed::Retired ? "去向" : "合同", {500, 0, 140, 20},
+                   theme::caption.right());
 }
 
 void addCoachRowCaptions(App& app) {

@@ -35,8 +35,10 @@ struct RosterPlayerDisp : ui::Row {
     ui::Text& Contract = text("Contract", {500, 4, 140, 46}, theme::body.right().wrapped());
 };
 
-/// The captions over a list of such rows whose first stands at `top`.
-void addRowCaptions(App& app, double top = firstRowY, std::string_view who = "球员");
+/// The captions over a list of such rows whose first stands at `top`. A retired person's row tells
+/// what became of him where another's has the contract.
+enum class Listed { Active, Retired };
+void addRowCaptions(App& app, Listed listed = Listed::Active, double top = firstRowY);
 
 void addCoachRowCaptions(App& app);
 

@@ -86,7 +86,7 @@ void showTaskList(App& app, ScreenMode mode, const std::vector<PlayerId>& player
     app.screen.ClearScreen();
     LoadBackgroundImage(app);
     addSidePanel(app);
-    addRowCaptions(app);
+    addRowCaptions(app, mode == ScreenMode::RetiredList ? Listed::Retired : Listed::Active);
     for (const PlayerId id : players)
         DisplayPlayer(app, id);
     for (const CoachId id : coaches)

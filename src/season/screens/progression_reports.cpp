@@ -3,6 +3,7 @@
 #include "data/numbers.h"
 #include "league/person_text.h"
 #include "season/progression.h"
+#include "season/screens/page_frame.h"
 #include "shell/app.h"
 #include "shell/routes.h"
 #include "ui/controls.h"
@@ -60,8 +61,7 @@ struct Report : ui::Symbol {
     /// Opens on the user's team and pages round the league. `addRows` fills list 2 for a team.
     void pageTeams(App& app, void (*addRows)(App&, TeamId)) {
         const auto page = [this, &app, addRows](int step) {
-            const int teams = app.league.teamCount();
-            shown = (shown + step + teams) % teams;
+            shown = stepRound(shown, step, app.league.teamCount());
             teamPager.value.set(app.league.team(shown).CityName);
             app.screen.ClearDisplayArray2();
             addRows(app, shown);

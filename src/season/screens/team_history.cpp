@@ -34,7 +34,7 @@ void UpdateHistoryPlayers(App& app, int year) {
     PlayerBioSideScreen& panel = addSidePanel(app);
     panel.moveTo({panel.box().x, retiredList.y});
     panel.TopText.hide();
-    addRowCaptions(app, retiredList.y + 4);
+    addRowCaptions(app, Listed::Retired, retiredList.y + 4);
 
     ui::RowList& rows = app.screen.ArrayDisp1;
     for (const PlayerRecord& player : app.league.players)

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace zelvor {
 namespace {
 
@@ -42,7 +44,13 @@ constexpr ui::Column standingsColumns[] = {{"Seed", "排名", 60},
                                            {"", "", 40}};
 constexpr int largestConference = 16;
 
-/// Full for the league's best, a stub for its worst.
+/// In the playoffs only the seeded teams compete for a rank.
+int teamsWithGames(const League& league, SeasonPart part) {
+    return std::ranges::count_if(
+        league.TeamInfo, [part](const TeamRecord& team) { return teamGames(team, part) > 0; });
+}
+
+/// Full for the best of `teams`, a stub for the worst.
 void addRankBar(ui::TableRow& row, ui::Rect cell, std::optional<int> rank, int teams) {
     ui::Bar& bar = row.bar("", cell.inset(10, cell.h / 2 - 4));
     if (rank)
@@ -70,7 +78,7 @@ void addStatisticLine(ui::Symbol& panel, int index, const League& league, TeamId
     auto& row = panel.add<ui::TableRow>("", table.lineBox(index), columns, index);
     row.set({std::string(caption), figure.attempts ? fixed(average, 3) : total,
              figure.attempts ? "" : fixed(average, 1), fixed(rank, 0)});
-    addRankBar(row, cellBox(columns, 4, row.area()), rank, league.teamCount());
+    addRankBar(row, cellBox(columns, 4, row.area()), rank, teamsWithGames(league, part));
 }
 
 void RefreshAllTeamStatsData(App& app, TeamId team) {
