@@ -221,7 +221,7 @@ void drawScoreboard(App& app) {
     screen.GameDisplay.set(VarGameText(app.league, match));
     if (match.isOver())
         screen.DisplayGameTime.setFinal();
-    else if (!match.clock.hasRunOut())
+    else if (!match.clock.hasRunOut() || app.gameDay->state == RunState::Simulating)
         screen.DisplayGameTime.set(match.clock);
 }
 
