@@ -116,7 +116,6 @@ LoadResult Saves::loadData(int slot) {
     career->NBAChampions = championOf(*career, stored_->champion);
     if (!isSound(*career))
         return LoadResult::Damaged;
-    career->TradesPossible = league_.TradesPossible; // Of this sitting: no save holds it.
     league_ = std::move(*career);
     return LoadResult::Loaded;
 }
