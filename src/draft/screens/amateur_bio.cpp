@@ -58,6 +58,8 @@ AmateurStats::AmateurStats() : BioPanel("Stats") {
             &figure(shown.name, tile.inset(4, 9), shown.caption, theme::figure.sized(27)));
     }
     heading("球探报告", 206);
+    CyclePlayersPlus.caption().setBox({10, 0, 88, 50});
+    CyclePlayersPlus.icon("", {100, 13, 24, 24}, "right");
     grade.setBackground(theme::ground);
     report.setBackground(theme::ground);
 }

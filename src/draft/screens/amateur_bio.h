@@ -27,7 +27,8 @@ struct AmateurStats : BioPanel {
 
     ui::Text& ScoutingText = text("ScoutingText", {14, 352, 568, 28}, theme::body.centred());
     ui::Text& DraftText = text("DraftText", ScoutingText.box(), theme::body.centred());
-    ui::Button& CyclePlayersMinus = button("CyclePlayersMinus", {14, 388, 136, 50}, "上一位");
+    ui::Button& CyclePlayersMinus =
+        button("CyclePlayersMinus", {14, 388, 136, 50}, "上一位").withIcon("left");
     ui::Button& Offer = button("Offer", actionBox, "侦察1小时", theme::accentButton);
     ui::Button& CyclePlayersPlus = button("CyclePlayersPlus", {446, 388, 136, 50}, "下一位");
 };

@@ -2,9 +2,21 @@
 #include "driver/screen_test.h"
 #include "league/check.h"
 #include "shell/routes.h"
+#include "support/sample_season.h"
 
 namespace zelvor {
 namespace {
+
+void openProfile(Driver& game) {
+    game.tap("PlayerBioSideScreen.Presentation1.BioBtn");
+}
+
+/// Leafs through the open profile to the next rookie who is still to be had, and takes him.
+void pickNextUndrafted(Driver& game) {
+    for (int leaf = 0; leaf < 100 && !game.shows("RookieBio.DraftBtn.Btn2"); ++leaf)
+        game.tap("RookieBio.Stats.CyclePlayersPlus");
+    game.tap("RookieBio.DraftBtn.Btn2");
+}
 
 /// Nobody has played, so the teams pick in the order of their ids: the user third.
 class DraftNight : public ScreenTest {
@@ -18,12 +30,6 @@ protected:
     void givePick(PickKind kind, TeamId from, TeamId to) {
         league().team(from).Picks[kind].clear();
         league().team(to).Picks[kind].push_back(from);
-    }
-    void openProfile() { game.tap("PlayerBioSideScreen.Presentation1.BioBtn"); }
-    void pickNextUndrafted() {
-        while (!game.shows("RookieBio.DraftBtn.Btn2") && league().vars.UserOnClock)
-            game.tap("RookieBio.Stats.CyclePlayersPlus");
-        game.tap("RookieBio.DraftBtn.Btn2");
     }
     std::string city(TeamId team) { return league().team(team).CityName; }
 };
@@ -41,9 +47,9 @@ TEST_F(DraftNight, TheComputerPicksOnTheClockAndWaitsForTheUser) {
 
     game.wait(10s);
     EXPECT_EQ(game.text("DraftHeader.Pick"), "3");
-    openProfile();
+    openProfile(game);
     EXPECT_FALSE(game.shows("RookieBio.Stats.Offer"));
-    pickNextUndrafted();
+    pickNextUndrafted(game);
     EXPECT_FALSE(game.shows("RookieBio"));
     const int picked = *app().selection.PID;
     EXPECT_EQ(game.text("RookiePlayerDisp[" + std::to_string(picked) + "].Grade"), city(2));
@@ -51,8 +57,8 @@ TEST_F(DraftNight, TheComputerPicksOnTheClockAndWaitsForTheUser) {
     game.tap("PlayerBioSideScreen.Nav.SortRight");
     game.wait(60s);
     EXPECT_EQ(game.text("DraftHeader.Round"), "2");
-    openProfile();
-    pickNextUndrafted();
+    openProfile(game);
+    pickNextUndrafted(game);
     game.wait(60s);
     EXPECT_EQ(league().vars.SeasonPhase, SeasonPhase::FreeAgencyWeek1);
     EXPECT_EQ(league().vars.SeasonYear, 2017);
@@ -62,7 +68,7 @@ TEST_F(DraftNight, TheComputerPicksOnTheClockAndWaitsForTheUser) {
 TEST_F(DraftNight, AProfileLeftOpenOffersThePickWhenTheUsersTurnComes) {
     openBoard();
     game.tap("Background2.Next");
-    openProfile();
+    openProfile(game);
     game.tap("RookieBio.Stats.CyclePlayersMinus");
     EXPECT_FALSE(game.shows("RookieBio.DraftBtn"));
     game.wait(1600ms);
@@ -82,6 +88,63 @@ TEST_F(DraftNight, TheClockRunsForAnyNumberOfDraftsInOneSitting) {
         ASSERT_EQ(league().vars.SeasonYear, 2017) << draft;
         ASSERT_FALSE(app().draftRoom->DraftTimer.running());
     }
+}
+
+class TurnOfTheYear : public ScreenTest {
+protected:
+    void next() {
+        game.tap("OffSeasonTasks.Next");
+        while (game.shows("AlertList"))
+            game.tap("AlertList.Done");
+    }
+
+    /// From the off-season's first task to the hub. The user takes two rookies.
+    void playOffSeason() {
+        while (league().vars.SeasonPhase < SeasonPhase::ScoutingTask)
+            next();
+        EXPECT_EQ(game.count("RookiePlayerDisp"), std::ssize(league().Rookies));
+        next();
+        EXPECT_EQ(game.count("TextLineMCDraft"), league().teamCount());
+        const int rosterSize = league().rosterSize(league().vars.UserTeamId);
+        game.tap("Background2.Next");
+        for (int round = 1; round <= 2; ++round) {
+            game.wait(60s);
+            openProfile(game);
+            pickNextUndrafted(game);
+        }
+        game.wait(60s);
+        EXPECT_EQ(game.text("OffSeasonTasks.Task"), "自由球员, 周 1");
+        EXPECT_EQ(std::ssize(league().userRoster()), rosterSize + 2);
+        for (int week = 1; week <= 5; ++week)
+            next();
+    }
+
+    void expectNewSeasonSaved() {
+        game.restart();
+        continueCareer(game);
+        EXPECT_EQ(game.text("HeaderDisplay.Year"), "2017");
+        game.tap("MainTeamMenu.Btn1");
+        game.tap("MainMenuPersonel.Btn5");
+        EXPECT_EQ(game.count("RookiePlayerDisp"), 70);
+        EXPECT_EQ(game.text("RookiePlayerDisp[0].Grade"), "前 5");
+    }
+};
+
+TEST_F(TurnOfTheYear, TheNextSeasonStartsWithTheDraftedSignedAndANewClass) {
+    startCareer(game);
+    sweepUntil(league(), PlayoffStage::EndOfYear);
+    MainGame(app());
+    for (const char* button :
+         {"NBAChampionsDisply.NextBtn", "ProgressionMC.Advance", "ProgressionMCCoach.Advance"})
+        game.tap(button);
+    playOffSeason();
+    expectNewSeasonSaved();
+}
+
+TEST_F(TurnOfTheYear, ANewFranchiseDraftsItsFirstPlayers) {
+    startCareer(game, {.team = newFranchiseId});
+    playOffSeason();
+    expectNewSeasonSaved();
 }
 
 } // namespace
