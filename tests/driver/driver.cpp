@@ -115,7 +115,10 @@ void Driver::tap(std::string_view path) {
         fail(path, "out of sight");
     if (member.node->interactive() && stage().targetAt(inSight.centre()) != member.node)
         fail(path, "covered by something else");
+    const auto pressed = std::chrono::steady_clock::now();
     tapAt(inSight.centre());
+    if (afterTap)
+        afterTap(path, duration_cast<Duration>(std::chrono::steady_clock::now() - pressed));
 }
 
 void Driver::tapAt(ui::Point at) {

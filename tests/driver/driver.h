@@ -62,6 +62,8 @@ public:
     void shot(const std::filesystem::path& file);
 
     std::vector<std::string> openedLinks;
+    /// Told of each `tap`, and of the real time that the game took to answer it.
+    std::function<void(std::string_view path, Duration took)> afterTap;
 
 private:
     ui::Stage& stage() { return app_->screen.stage; }
