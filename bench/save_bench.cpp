@@ -60,6 +60,7 @@ struct Career {
 
 void SaveSlot(benchmark::State& state) {
     Career career(static_cast<int>(state.range()));
+    std::ignore = career.saves.saveData(); // the first of a season encodes every row
     for ([[maybe_unused]] auto round : state) {
         career.playOn();
         if (!career.saves.saveData())
@@ -69,14 +70,17 @@ void SaveSlot(benchmark::State& state) {
 
 void EncodeSlot(benchmark::State& state) {
     const Career career(static_cast<int>(state.range()));
+    stored::PlayerRows playerRows;
+    stored::encode(career.league, playerRows);
     for ([[maybe_unused]] auto round : state)
-        benchmark::DoNotOptimize(stored::encode(career.league));
+        benchmark::DoNotOptimize(stored::encode(career.league, playerRows));
 }
 
 void PlainWriteAndSync(benchmark::State& state) {
     const Career career(static_cast<int>(state.range()));
     Bytes bytes;
-    for (const auto& [key, value] : stored::encode(career.league))
+    stored::PlayerRows playerRows;
+    for (const auto& [key, value] : stored::encode(career.league, playerRows))
         bytes.insert(bytes.end(), value.begin(), value.end());
     const std::filesystem::path path = career.folder.path() / "plain";
     for ([[maybe_unused]] auto round : state) {

@@ -55,15 +55,16 @@ std::optional<TeamId> championOf(const League& league, std::optional<TeamId> sha
 
 } // namespace
 
-struct Saves::Shared {
+struct Saves::Written {
     std::optional<DefaultLeague> defaults;
     std::optional<NamePools> names;
     std::optional<TeamId> champion;
+    stored::PlayerRows playerRows;
 };
 
 Saves::Saves(Store& store, League& league, DefaultLeague& defaults, NamePools& names)
     : store_(store), league_(league), defaults_(defaults), names_(names),
-      stored_(std::make_unique<Shared>()) {}
+      stored_(std::make_unique<Written>()) {}
 
 Saves::~Saves() = default;
 
@@ -102,7 +103,7 @@ bool Saves::holdCareer() {
         return true;
     if (!isSound(league_))
         return false;
-    hold(store_, stored::encode(league_));
+    hold(store_, stored::encode(league_, stored_->playerRows));
     return true;
 }
 

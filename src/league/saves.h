@@ -68,7 +68,7 @@ public:
     [[nodiscard]] bool FactoryReset(Random& random);
 
 private:
-    struct Shared;
+    struct Written;
 
     /// These write to the store without flushing it, and say whether all was fit to be written.
     bool holdShared();
@@ -78,7 +78,7 @@ private:
     League& league_;
     DefaultLeague& defaults_;
     NamePools& names_;
-    std::unique_ptr<Shared> stored_; ///< As the store holds it, so that saves can skip it.
+    std::unique_ptr<Written> stored_; ///< As the store holds it, so that saves can skip it.
 };
 
 } // namespace zelvor

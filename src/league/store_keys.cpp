@@ -21,6 +21,7 @@ constexpr auto defaultTeamRows = [](auto& row, auto& team) { defaultTeamColumns(
 /// in its digit.
 struct KeyWriter {
     std::string digit;
+    PlayerRows* playerRows = nullptr;
     Store::Entries entries;
 
     void operator()(const char* name, const auto& field) {
@@ -39,6 +40,10 @@ struct KeyWriter {
         }
         out.endList();
         entries[name + digit] = std::move(out).finish();
+    }
+
+    void players(const char* name, const std::vector<PlayerRecord>& records) {
+        entries[name + digit] = playerRows->encode(records);
     }
 
     void rosters(const char* name, std::vector<std::vector<PlayerId>> lists) {
@@ -68,6 +73,10 @@ struct KeyReader {
         }));
     }
 
+    void players(const char* name, std::vector<PlayerRecord>& records) const {
+        table(name, records, usualRows);
+    }
+
     /// A team without players is stored with one entry, which is no player.
     void rosters(const char* name, std::vector<std::vector<PlayerId>>& lists) const {
         (*this)(name, lists);
@@ -84,7 +93,7 @@ void cardKeys(auto& key, Is<League> auto& league) {
 
 void keys(auto& key, Is<League> auto& league) {
     cardKeys(key, league);
-    key.table("players", league.players, usualRows);
+    key.players("players", league.players);
     key.table("Coaches", league.Coaches, usualRows);
     key.table("Rookies", league.Rookies, draftClassRows);
     key.table("TeamHype", league.TeamHype, usualRows);
@@ -123,8 +132,7 @@ void keys(auto& key, Is<NamePools> auto& names) {
 
 constexpr auto allKeys = [](auto& key, auto& whole) { keys(key, whole); };
 
-Store::Entries encodeKeys(const auto& whole, std::string digit = {}) {
-    KeyWriter key{std::move(digit)};
+Store::Entries encodeKeys(const auto& whole, KeyWriter key = {}) {
     keys(key, whole);
     return std::move(key.entries);
 }
@@ -142,8 +150,23 @@ std::optional<Whole> decodeKeys(const KeyReader& key, auto list) {
 
 } // namespace
 
-Store::Entries encode(const League& league) {
-    return encodeKeys(league, std::to_string(league.vars.SaveSlotNumber));
+Bytes PlayerRows::encode(const std::vector<PlayerRecord>& players) {
+    rows_.resize(players.size());
+    departed_.resize(players.size());
+    for (std::size_t id = 0; id < players.size(); ++id) {
+        const PlayerRecord& player = players[id];
+        if (departed_[id] == player)
+            continue;
+        cbor::Writer out(rows_[id].size());
+        write(out, player);
+        rows_[id] = std::move(out).finish();
+        departed_[id] = player.TeamId < noTeam ? std::optional(player) : std::nullopt;
+    }
+    return cbor::listOf(rows_);
+}
+
+Store::Entries encode(const League& league, PlayerRows& playerRows) {
+    return encodeKeys(league, {std::to_string(league.vars.SaveSlotNumber), &playerRows});
 }
 
 Store::Entries encode(const DefaultLeague& defaults) {

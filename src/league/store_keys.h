@@ -9,8 +9,19 @@
 
 namespace zelvor::stored {
 
-/// The keys of the slot that `SaveSlotNumber` names.
-Store::Entries encode(const League& league);
+/// Encodes the table of players, save after save. In a long career most of it is people who have
+/// left the league, and the row of such a one is encoded again only when he has changed.
+class PlayerRows {
+public:
+    Bytes encode(const std::vector<PlayerRecord>& players);
+
+private:
+    std::vector<Bytes> rows_;
+    std::vector<std::optional<PlayerRecord>> departed_; ///< What each such row was made from.
+};
+
+/// The keys of the slot that `SaveSlotNumber` names. `playerRows` only saves time: any will do.
+Store::Entries encode(const League& league, PlayerRows& playerRows);
 Store::Entries encode(const DefaultLeague& defaults);
 Store::Entries encode(const NamePools& names);
 /// The two shared keys that are single values: the mark of the first run and the last champion.

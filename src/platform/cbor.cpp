@@ -192,4 +192,18 @@ Bytes Writer::finish() && {
     return std::move(stream_->sink.bytes);
 }
 
+Bytes listOf(const std::vector<Bytes>& elements) {
+    constexpr std::size_t longestHead = 9;
+    std::size_t size = longestHead;
+    for (const Bytes& element : elements)
+        size += element.size();
+    // A list of known length is its head and its elements, with no mark at the end.
+    Writer head(size);
+    head.beginList(elements.size());
+    Bytes list = std::move(head).finish();
+    for (const Bytes& element : elements)
+        list.insert(list.end(), element.begin(), element.end());
+    return list;
+}
+
 } // namespace zelvor::cbor

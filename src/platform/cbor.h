@@ -65,4 +65,7 @@ private:
     std::unique_ptr<Stream> stream_;
 };
 
+/// The list of values that are encoded already.
+Bytes listOf(const std::vector<Bytes>& elements);
+
 } // namespace zelvor::cbor

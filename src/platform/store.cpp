@@ -43,6 +43,14 @@ Store::Opening diagnose(const SQLite::Exception& error) {
     }
 }
 
+/// SQLite would take a file that has lost all it held for a new one, and delete its log.
+bool isCutToNothing(const fs::path& path) {
+    constexpr std::uintmax_t headerBytes = 100;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    return !error && size < headerBytes;
+}
+
 /// Renames the file and its logs to a name not yet taken; the empty path if that fails.
 fs::path moveAside(const fs::path& path) {
     std::error_code error;
@@ -162,11 +170,14 @@ Store::Store(const fs::path& folder) {
     std::error_code reportedByOpening;
     fs::create_directories(folder, reportedByOpening);
     const fs::path path = folder / fileName;
-    opening_ = open(path);
+    opening_ = isCutToNothing(path) ? Opening::MovedAside : open(path);
     if (opening_ == Opening::MovedAside)
         opening_ = replaceUnreadable(path);
     if (opening_ != Opening::Fine && opening_ != Opening::MovedAside)
         file_.reset();
+    // What a full disk leaves of a new file must not look like damage at the next start.
+    if (opening_ == Opening::CannotCreate && fs::file_size(path, reportedByOpening) == 0)
+        fs::remove(path, reportedByOpening);
 }
 
 Store::~Store() = default;

@@ -103,10 +103,13 @@ bool saveData(App& app) {
 }
 
 void reportStartUp(App& app, const StartUpReport& report) {
+    // Damage to the file itself may have cost careers too.
+    const std::string careers =
+        report.opening == Store::Opening::Fine ? "你的存档没有受到影响。" : "";
     if (report.namesRebuilt)
-        AddAlertPage(app, "数据已修复", "姓名库已损坏，已恢复为出厂数据。你的存档没有受到影响。");
+        AddAlertPage(app, "数据已修复", "姓名库已损坏，已恢复为出厂数据。" + careers);
     if (report.defaultsRebuilt)
-        AddAlertPage(app, "数据已修复", "默认名单已损坏，已恢复为出厂数据。你的存档没有受到影响。");
+        AddAlertPage(app, "数据已修复", "默认名单已损坏，已恢复为出厂数据。" + careers);
     if (report.opening != Store::Opening::Fine)
         AddAlertPage(app, "存档文件有问题", openingTrouble(report.opening));
     else if (report.saveFailed)

@@ -217,7 +217,8 @@ protected:
     QCborValue key(const std::string& name) const { return valueOf(entries, name + "41"); }
 
     const League league = numberedLeague();
-    const Store::Entries entries = stored::encode(league);
+    stored::PlayerRows playerRows;
+    const Store::Entries entries = stored::encode(league, playerRows);
 };
 
 TEST_F(Columns, OfAPlayer) {

@@ -1,9 +1,10 @@
 #include "league/check.h"
+#include "league/moves.h"
 #include "league/saves.h"
 #include "platform/random.h"
 #include "support/full_disk.h"
 #include "support/sample_league.h"
-#include "support/temporary_folder.h"
+#include "support/session.h"
 
 #include <QCborArray>
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -13,26 +14,6 @@
 
 namespace zelvor {
 namespace {
-
-/// One run of the program.
-struct Session {
-    explicit Session(const TemporaryFolder& folder, std::uint64_t seed = 1)
-        : random(seed), store(folder.path()) {}
-
-    bool save(League career, int slot) {
-        league = std::move(career);
-        league.vars.SaveSlotNumber = slot;
-        return saves.saveData();
-    }
-
-    Random random;
-    Store store;
-    League league;
-    DefaultLeague defaults;
-    NamePools names;
-    Saves saves{store, league, defaults, names};
-    StartUpReport report = saves.startUp(random);
-};
 
 League afterFinals(TeamId champion, TeamId userTeam = 0) {
     League league = sampleLeague({.userTeam = userTeam});
@@ -130,6 +111,28 @@ TEST_F(Saving, ThreeCareersComeBackEachAsItWas) {
         ASSERT_EQ(later.saves.loadData(slot), LoadResult::Loaded);
         EXPECT_TRUE(later.league == career) << "slot " << slot;
     }
+}
+
+TEST_F(Saving, PlayersWhoLeftTheLeagueAreSavedAsTheyAreNow) {
+    const auto expectToComeBack = [&] {
+        ASSERT_TRUE(game.saves.saveData());
+        const League saved = game.league;
+        ASSERT_EQ(game.saves.loadData(1), LoadResult::Loaded);
+        EXPECT_TRUE(game.league == saved);
+    };
+    ASSERT_TRUE(game.save(sampleLeague(), 1));
+    movePlayer(game.league, 7, outOfLeague);
+    addPlayer(game.league, game.league.player(7));
+    expectToComeBack();
+    expectToComeBack();
+    ++game.league.player(7).Vitals.Age;
+    expectToComeBack();
+
+    const League older = game.league;
+    ASSERT_TRUE(game.save(sampleLeague({.seed = 2}), 1));
+    expectToComeBack();
+    game.league = older;
+    expectToComeBack();
 }
 
 TEST_F(Saving, ACareerCrownsItsOwnChampion) {

@@ -1,6 +1,7 @@
 #include "platform/random.h"
 #include "platform/store.h"
 #include "support/full_disk.h"
+#include "support/sudden_kill.h"
 #include "support/temporary_folder.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -8,9 +9,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace zelvor {
 namespace {
@@ -80,36 +78,18 @@ Bytes valueOfSave(std::uint8_t number) {
     return Bytes(900'000 + 1000 * number, number);
 }
 
-/// Saves without end, and tells the number of every save that worked.
-[[noreturn]] void keepSaving(const fs::path& folder, std::uint8_t number, int pipe) {
-    Store store(folder);
-    for (;; ++number) {
-        for (const char* key : {"a", "b", "c"})
-            store.write(key, valueOfSave(number));
-        if (!store.flush() || write(pipe, &number, 1) != 1)
-            _exit(1);
-    }
-}
-
 TEST_F(Storing, AGameKilledWhileItSavesLeavesAllOldOrAllNewValues) {
     Random random(1);
     std::uint8_t stored = 0;
     for (int round = 0; round < 20; ++round) {
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0)
-            keepSaving(folder.path(), stored + 1, ends[1]);
-        close(ends[1]);
-        std::uint8_t confirmed = 0;
-        EXPECT_EQ(read(ends[0], &confirmed, 1), 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(random.below(30'000)));
-        kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
-        while (read(ends[0], &confirmed, 1) == 1) {
-        }
-        close(ends[0]);
+        const int confirmed = stored + savesBeforeKill(random, [&](const auto& confirm) {
+            Store store(folder.path());
+            for (std::uint8_t number = stored + 1;; ++number) {
+                for (const char* key : {"a", "b", "c"})
+                    store.write(key, valueOfSave(number));
+                confirm(store.flush());
+            }
+        });
 
         const Store store(folder.path());
         ASSERT_EQ(store.opening(), Fine);
@@ -157,6 +137,16 @@ TEST_F(Storing, AFileCutShortKeepsTheValuesBeforeTheCut) {
     const Store store(folder.path());
     EXPECT_EQ(store.opening(), MovedAside);
     EXPECT_EQ(store.read("a"), Bytes{1});
+}
+
+TEST_F(Storing, AFileCutToNothingIsDamageButOneThatNeverGotWrittenIsNot) {
+    {
+        const FullDisk full;
+        EXPECT_EQ(Store(folder.path()).opening(), CannotCreate);
+    }
+    EXPECT_EQ(Store(folder.path()).opening(), Fine);
+    fs::resize_file(file, 0);
+    EXPECT_EQ(Store(folder.path()).opening(), MovedAside);
 }
 
 TEST_F(Storing, ALockedOrNewerStoreIsLeftUntouched) {
