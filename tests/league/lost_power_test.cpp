@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -17,12 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 using enum Store::Opening;
 
-// Every trial loads three careers, which takes a second in a build that is not optimised.
-#ifdef __OPTIMIZE__
-constexpr int trials = 200;
-#else
-constexpr int trials = 10;
-#endif
+/// Every trial loads three careers, so the usual run is short. ZELVOR_TRIALS=200 is a thorough one.
+int trialCount() {
+    const char* wanted = std::getenv("ZELVOR_TRIALS");
+    return wanted ? std::stoi(wanted) : 10;
+}
 
 constexpr int playedSlot = 2;
 
@@ -90,6 +90,7 @@ protected:
             fs::remove(next.store.movedTo());
     }
 
+    const int trials = trialCount();
     TemporaryFolder folder;
     fs::path file = folder.path() / Store::fileName;
     Random random{11};

@@ -83,13 +83,13 @@ TEST_F(Storing, AGameKilledWhileItSavesLeavesAllOldOrAllNewValues) {
     std::uint8_t stored = 0;
     for (int round = 0; round < 20; ++round) {
         const int confirmed = stored + savesBeforeKill(random, [&](const auto& confirm) {
-            Store store(folder.path());
-            for (std::uint8_t number = stored + 1;; ++number) {
-                for (const char* key : {"a", "b", "c"})
-                    store.write(key, valueOfSave(number));
-                confirm(store.flush());
-            }
-        });
+                                  Store store(folder.path());
+                                  for (std::uint8_t number = stored + 1;; ++number) {
+                                      for (const char* key : {"a", "b", "c"})
+                                          store.write(key, valueOfSave(number));
+                                      confirm(store.flush());
+                                  }
+                              });
 
         const Store store(folder.path());
         ASSERT_EQ(store.opening(), Fine);
