@@ -25,6 +25,11 @@ inline double floorToCents(double value) {
     return std::floor(value * 100) / 100;
 }
 
+/// An index into a round of `count` places, from one that may be a turn below or beyond it.
+constexpr int wrapped(int index, std::size_t count) {
+    return static_cast<int>((index + count) % count);
+}
+
 /// An average or a share, which does not exist without games or attempts.
 inline std::optional<double> ratio(double part, double whole) {
     return whole == 0 ? std::nullopt : std::optional(part / whole);

@@ -77,17 +77,11 @@ int drawAge(Random& random) {
     return random.below(100) < 5 ? random.between(17, 18) : collegeAge;
 }
 
-double pointsPerGame(const StatLine& line) {
-    return roundToTenths(line.FreeThrowAttempts * line.FreeThrowPct +
-                         line.TwoPointAttempts * line.TwoPointPct * 2 +
-                         line.ThreePointAttempts * line.ThreePointPct * 3);
-}
-
 /// His age and body, and the figures that follow from all drawn before.
 void complete(PlayerRecord& player, Random& random) {
     player.Energy = random.between(70, 99);
     player.Vitals.Age = drawAge(random);
-    player.AmateurPoints = pointsPerGame(player.Statline);
+    player.AmateurPoints = roundToTenths(pointsPerGame(player.Statline));
     player.Overall = PlayerValue(player, ValueForm::DraftClass);
     player.SecondEnergy = random.real(70, 100);
     drawBody(player, random);

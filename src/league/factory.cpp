@@ -120,7 +120,8 @@ DefaultLeague LoadFactoryData(const NamePools& names, Random& random) {
 }
 
 MapPoint factoryMapPosition(TeamId team) {
-    return teamFrom(factoryTeamRows().at(team)).MapPosition;
+    static const std::vector<FactoryTeamRow> rows = factoryTeamRows();
+    return {rows.at(team).MapX, rows.at(team).MapY};
 }
 
 } // namespace zelvor

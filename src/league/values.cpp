@@ -27,6 +27,11 @@ double coachWage(double millions) {
 
 } // namespace
 
+double pointsPerGame(const StatLine& line) {
+    return line.FreeThrowAttempts * line.FreeThrowPct + line.TwoPointAttempts * line.TwoPointPct * 2 +
+           line.ThreePointAttempts * line.ThreePointPct * 3;
+}
+
 double PlayerValue(const PlayerRecord& player, ValueForm form) {
     const StatLine& line = player.Statline;
     // A made three counts for only one point here.

@@ -10,6 +10,8 @@ class Random;
 
 inline constexpr double minimumWage = 0.28;
 
+double pointsPerGame(const StatLine& line);
+
 /// The three forms weigh `Flashiness` differently, and only `Live` is held within 10..100.
 enum class ValueForm { Live, DefaultPlayer, DraftClass };
 

@@ -2,6 +2,7 @@
 
 #include "draft/screens/draft_room.h"
 #include "match/screens/game_day.h"
+#include "editor/screens/editor.h"
 #include "shell/launch.h"
 #include "shell/message_box.h"
 #include "shell/routes.h"
@@ -12,6 +13,7 @@ App::App(const std::filesystem::path& dataFolder, Random source)
     : random(source), Quarnet(dataFolder) {
     gameDay = std::make_unique<GameDay>(*this);
     draftRoom = std::make_unique<DraftRoom>(*this);
+    editor = std::make_unique<Editor>();
     launch = std::make_unique<Launch>(*this);
 
     screen.mainScroller.onTap([this](int row) { updateSelection(*this, row); });

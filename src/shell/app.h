@@ -20,6 +20,7 @@ namespace zelvor {
 // What each group of screens keeps while the program runs. Only its own folder sees inside.
 struct GameDay;
 struct DraftRoom;
+struct Editor;
 struct Launch;
 
 struct App {
@@ -45,6 +46,7 @@ struct App {
 
     std::unique_ptr<GameDay> gameDay;
     std::unique_ptr<DraftRoom> draftRoom;
+    std::unique_ptr<Editor> editor;
     std::unique_ptr<Launch> launch;
 };
 

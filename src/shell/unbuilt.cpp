@@ -5,10 +5,5 @@ namespace zelvor {
 // clang-format off
 
 
-// editor
-[[gnu::weak]] void CustomizeGame(App&) {}
-[[gnu::weak]] void ShowPlayerProfileCustomize(App&) {}
-[[gnu::weak]] void ShowRookiesProfileCustomize(App&) {}
-
 // clang-format on
 } // namespace zelvor

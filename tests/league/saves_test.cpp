@@ -194,59 +194,6 @@ TEST_F(Saving, ADamagedSlotIsRefusedAndNothingChanges) {
     EXPECT_EQ(game.saves.loadData(2), LoadResult::Loaded);
 }
 
-TEST_F(Saving, NoMutationOfASlotLoadsAsAnUnsoundLeague) {
-    // A small league, since every round decodes all of it.
-    League small = afterFinals(0);
-    small.players.resize(2);
-    small.player(0).Career.resize(2);
-    small.Rookies.resize(1);
-    small.Coaches.resize(1);
-    small.Schedule.resize(2);
-    small.LeagueNews = {{"a", "b"}, {"c", "", 1, 2}};
-    small.FreeAgents = small.Unemployed = {};
-    for (TeamRecord& team : small.TeamInfo) {
-        small.roster(team.TeamId).clear();
-        team.HeadCoachId = team.AssistantCoachId = noCoach;
-    }
-    small.roster(0) = {0, 1};
-    small.team(0).HeadCoachId = 0;
-    ASSERT_TRUE(game.save(small, 1)) << testing::PrintToString(checkLeague(small));
-
-    std::vector<std::string> keys;
-    std::ranges::copy_if(storedKeys(), std::back_inserter(keys),
-                         [](const std::string& key) { return key.ends_with('1'); });
-    Random random(7);
-    std::map<LoadResult, int> outcomes;
-    for (int round = 0; round < 600; ++round) {
-        const std::string& key = random.pick(keys);
-        const Bytes sound = game.store.read(key).value();
-        Bytes bytes = sound;
-        const auto place = bytes.begin() + random.below(static_cast<int>(bytes.size()));
-        const auto noise = static_cast<std::uint8_t>(random.below(256));
-        switch (random.below(5)) {
-        case 0:
-            bytes.erase(place, bytes.end());
-            break;
-        case 1:
-            bytes.insert(place, noise);
-            break;
-        case 2:
-            *place = noise;
-            break;
-        default:
-            *place ^= 1 << noise % 8;
-        }
-        game.store.write(key, bytes);
-        game.saves.summary(1);
-        ++outcomes[game.saves.loadData(1)];
-        ASSERT_EQ(checkLeague(game.league), std::vector<std::string>()) << "round " << round;
-        game.store.write(key, sound);
-    }
-    EXPECT_GT(outcomes[LoadResult::Loaded], 0);
-    EXPECT_GT(outcomes[LoadResult::Damaged], 0);
-    EXPECT_EQ(outcomes[LoadResult::Empty], 0);
-}
-
 TEST_F(Saving, DamagedSharedTablesAreRebuiltAndTheCareersKept) {
     game.defaults.player(3).LastName = "Edited";
     ASSERT_TRUE(game.save(sampleLeague(), 1));

@@ -1,0 +1,147 @@
+#include "editor/roster_file.h"
+
+#include "editor/fields.h"
+
+namespace zelvor {
+namespace {
+
+constexpr std::size_t fewestLines = 100;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// Generous: they only keep out what the game's arithmetic could not bear.
+constexpr double highestMeasure = 1000, mostSeats = 1'000'000;
+
+/// An age, a height, a weight or a rating.
+double measure(Fields& line, std::size_t field) {
+    return line.number(field, 0, highestMeasure);
+}
+
+TeamId teamId(Fields& line, std::size_t field) {
+    return line.wholeNumber(field, noTeam, defaultTeamCount - 1);
+}
+
+TeamLine teamFrom(Fields& line) {
+    return {.ClubName = line.text(1),
+            .CityName = line.text(2),
+            .Country = line.text(3),
+            .LocationText = line.text(8) + ", " + line.text(9),
+            .ArenaName = line.text(4),
+            .ArenaCapacity = static_cast<int>(line.number(5, 0, mostSeats)),
+            .LogoUrl = line.text(6),
+            .Division = enumFrom<Division>(line.view(7))};
+}
+
+StatLine statLineFrom(Fields& line) {
+    const auto figure = [&](std::size_t field) { return line.number(field, 0, highestStatFigure); };
+    return {.Turnovers = figure(9),
+            .FreeThrowAttempts = figure(10),
+            .FreeThrowPct = figure(11),
+            .TwoPointAttempts = figure(12),
+            .TwoPointPct = figure(13),
+            .ThreePointAttempts = figure(14),
+            .ThreePointPct = figure(15),
+            .OffensiveRebounds = figure(16),
+            .DefensiveRebounds = figure(18),
+            .Assists = figure(20),
+            .Steals = figure(23),
+            .Blocks = figure(24)};
+}
+
+PlayerRecord athleteFrom(Fields& line, int id) {
+    return {.PlayerId = id,
+            .FirstName = line.text(1),
+            .LastName = line.text(2),
+            .Position = line.code<CourtPosition>(3),
+            .Vitals = {static_cast<int>(measure(line, 4)), measure(line, 5), measure(line, 6)},
+            .Statline = statLineFrom(line),
+            .Defence = measure(line, 8),
+            .Flashiness = measure(line, 17),
+            .FastBreak = measure(line, 19),
+            .Personality = measure(line, 21),
+            .Potential = measure(line, 22),
+            .Stamina = measure(line, 25)};
+}
+
+PlayerRecord playerFrom(Fields& line, int id) {
+    PlayerRecord player = athleteFrom(line, id);
+    player.TeamId = teamId(line, 7);
+    player.ImportTag = line.view(26) == "R" ? std::to_string(firstSeasonYear - 1) : line.text(26);
+    return player;
+}
+
+PlayerRecord rookieFrom(Fields& line, int id) {
+    PlayerRecord rookie = athleteFrom(line, id);
+    rookie.OriginTriple = {line.text(26), line.text(27), line.text(28)};
+    return rookie;
+}
+
+CoachRecord coachFrom(Fields& line, int id) {
+    CoachRecord coach{.CoachId = id,
+                      .TeamId = teamId(line, 1),
+                      .FirstName = line.text(2),
+                      .LastName = line.text(3),
+                      .Age = static_cast<int>(measure(line, 4)),
+                      .StaffRole = line.code<StaffRole>(5),
+                      .Prestige = measure(line, 6),
+                      .Personality = measure(line, 8),
+                      .SignDesire = measure(line, 23),
+                      .Potential = measure(line, 24)};
+    for (std::size_t field = 9; double& skill : coach.Skills)
+        skill = measure(line, field++);
+    return coach;
+}
+
+template <class Record>
+void append(std::vector<Record>& table, Record (*from)(Fields&, int), Fields& line) {
+    table.push_back(from(line, static_cast<int>(table.size())));
+}
+
+void readLine(RosterFile& file, LinePlace place, Fields& line) {
+    switch (place.kind) {
+    case LineKind::NewFranchiseLogo:
+        file.newFranchiseLogoUrl = line.text(6);
+        return;
+    case LineKind::Team:
+        file.teams.push_back(teamFrom(line));
+        break;
+    case LineKind::Player:
+        append(file.players, playerFrom, line);
+        break;
+    case LineKind::Rookie:
+        append(file.rookies, rookieFrom, line);
+        break;
+    case LineKind::Coach:
+        append(file.coaches, coachFrom, line);
+        break;
+    }
+    file.lastRecord = place;
+}
+
+} // namespace
+
+std::optional<RosterFile> parseRosterFile(std::string_view text) {
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    const std::vector<std::string_view> lines = split(text, '\n');
+    if (lines.size() < fewestLines)
+        return std::nullopt;
+
+    RosterFile file;
+    for (int index = 0; index < std::ssize(lines); ++index) {
+        std::string_view line = lines[index];
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        const auto kind = enumFrom<LineKind>(line.substr(0, line.find(',')));
+        if (!kind)
+            continue;
+        Fields fields(line);
+        readLine(file, {*kind, index}, fields);
+        if (!fields.sound() || file.teams.size() > defaultTeamCount)
+            return std::nullopt;
+    }
+    if (!file.lastRecord && !file.newFranchiseLogoUrl)
+        return std::nullopt;
+    return file;
+}
+
+} // namespace zelvor

@@ -1,0 +1,166 @@
+// Edits the default player or rookie `PID`. Each change goes into the default tables at once.
+#include "data/numbers.h"
+#include "editor/edits.h"
+#include "editor/rebuild.h"
+#include "editor/screens/editor.h"
+#include "editor/screens/player_bio_custom.h"
+#include "league/roster_order.h"
+#include "shell/app.h"
+#include "shell/message_box.h"
+#include "shell/routes.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace zelvor {
+namespace {
+
+/// What is the same for players and rookies.
+class ProfileEditor : public PlayerBioCustom {
+public:
+    void UpdateAllDisplays() {
+        refresh();
+        showPlayer(person());
+    }
+
+protected:
+    ProfileEditor(App& app, double tallestCm) : app_(app) {
+        Background.onRelease([this] { EndPlayerViewingCustomize(); });
+        Close.onRelease([this] { EndPlayerViewingCustomize(); });
+        wire(CyclePlayersMinus, CyclePlayersPlus, [this](PlayerRecord&, int step) { cycle(step); });
+        wire(Position.less, Position.more, stepPosition);
+        wire(Age.less, Age.more, stepAge);
+        wire(Height.less, Height.more,
+             [tallestCm](PlayerRecord& who, int step) { stepHeight(who, step, tallestCm); });
+        wire(Weight.less, Weight.more, stepWeight);
+        wire(PersonalityMinus, PersonalityPlus, stepPersonality);
+        for (Rating rating : trackedRatings)
+            wire(*ratings[rating].minus, *ratings[rating].plus,
+                 [rating](PlayerRecord& who, int step) { stepRating(who, rating, step); });
+    }
+
+    virtual PlayerRecord& person() = 0;
+    /// Values him anew, and draws what `showPlayer` leaves out.
+    virtual void refresh() = 0;
+    /// Makes his neighbour the `PID`.
+    virtual void cycle(int step) = 0;
+    virtual void returnToList() = 0;
+
+    void edit(const Handler& change) {
+        MovePlayersSaveNames();
+        change();
+        UpdateAllDisplays();
+    }
+
+    void wire(ui::Button& minus, ui::Button& plus,
+              const std::function<void(PlayerRecord&, int)>& change) {
+        minus.onPress([this, change] { edit([&] { change(person(), -1); }); });
+        plus.onPress([this, change] { edit([&] { change(person(), +1); }); });
+    }
+
+    App& app_;
+
+private:
+    void MovePlayersSaveNames() {
+        person().FirstName = FirstName.content();
+        person().LastName = LastName.content();
+    }
+
+    void EndPlayerViewingCustomize() {
+        MovePlayersSaveNames();
+        returnToList();
+    }
+};
+
+class PlayerEditor : public ProfileEditor {
+public:
+    explicit PlayerEditor(App& app) : ProfileEditor(app, tallestPlayerCm) {
+        pasteCaption.set("粘贴场均数据（18 项，以逗号分隔）");
+        VarInputs.setHint("场次,分钟,命中,出手,命中%,三分命中,三分出手,…");
+        wire(Team.less, Team.more,
+             [this](PlayerRecord&, int step) { chosenTeam_ = steppedTeam(chosenTeam_, step); });
+        VarInputsSubmit.onPress([this] {
+            edit([this] { pasteStatLine(person(), VarInputs.content()); });
+            VarInputs.set("");
+        });
+    }
+
+private:
+    PlayerRecord& person() override { return app_.defaults.player(*app_.selection.PID); }
+
+    void refresh() override {
+        calcPlayerStockDefault(person());
+        Team.value.set(chosenTeam_ == noTeam ? "自由球员"
+                                             : app_.defaults.team(chosenTeam_).CityName);
+    }
+
+    void cycle(int step) override {
+        if (!changeTeam())
+            tellTooFew();
+        const std::vector<PlayerId>& list = playersOf(app_.defaults, vars_.EditTeamId);
+        const int row = vars_.EditRowIndex + step, count = static_cast<int>(list.size());
+        vars_.EditRowIndex = row < 0 ? count - 1 : row % count;
+        app_.selection.PID = list[vars_.EditRowIndex];
+    }
+
+    void returnToList() override {
+        if (app_.editor->page != noTeam)
+            AutoReorderRostersPlaya(app_.defaults, app_.editor->page);
+        const bool allowed = changeTeam();
+        CustomizeHomeScreen(app_);
+        if (!allowed)
+            tellTooFew();
+    }
+
+    /// Moves him to the team on show, if that is another. False if he may not leave.
+    bool changeTeam() {
+        const TeamId to = std::exchange(chosenTeam_, vars_.EditTeamId);
+        if (to == vars_.EditTeamId)
+            return true;
+        vars_.EditRowIndex = -1;
+        return MovePlayersCustom(app_.defaults, *app_.selection.PID, to);
+    }
+
+    void tellTooFew() { AddAlertPage(app_, "Too few players", "球队 & 自由球员最少需要9名球员"); }
+
+    GameVariables& vars_ = app_.league.vars;
+    TeamId chosenTeam_ = vars_.EditTeamId; ///< He joins it when the editor leaves him.
+};
+
+class RookieEditor : public ProfileEditor {
+public:
+    explicit RookieEditor(App& app) : ProfileEditor(app, tallestRookieCm) {
+        Team.value.set("2016 新秀");
+        pasteCaption.set("来自");
+        for (ui::Button* idle : {&Team.less, &Team.more, &VarInputsSubmit})
+            idle->setAlpha(0.3);
+    }
+
+private:
+    PlayerRecord& person() override { return app_.defaults.rookie(*app_.selection.PID); }
+
+    void refresh() override {
+        calcRookieStockDefault(person());
+        const Hometown home = person().OriginTriple.value_or(Hometown{});
+        VarInputs.set(fmt::format("{}, {}, {}", home.Country, home.Region, home.Town));
+    }
+
+    void cycle(int step) override {
+        app_.selection.PID = wrapped(*app_.selection.PID + step, app_.defaults.Rookies.size());
+    }
+
+    void returnToList() override { DraftClassCustom(app_); }
+};
+
+} // namespace
+
+void ShowPlayerProfileCustomize(App& app) {
+    app.screen.SplashPage.put<PlayerEditor>(app).UpdateAllDisplays();
+}
+
+void ShowRookiesProfileCustomize(App& app) {
+    app.screen.SplashPage.put<RookieEditor>(app).UpdateAllDisplays();
+}
+
+} // namespace zelvor

@@ -1,0 +1,230 @@
+#include "driver/screen_test.h"
+#include "editor/screens/editor.h"
+#include "league/check.h"
+#include "league/person_text.h"
+#include "match/engine.h"
+#include "support/loopback_server.h"
+#include "support/roster_lines.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace zelvor {
+namespace {
+
+class Editing : public ScreenTest {
+protected:
+    Editing() { openEditor(); }
+
+    DefaultLeague& defaults() { return app().defaults; }
+
+    void openEditor() {
+        game.tap("MainMenuImg.Btn5");
+        game.tap("MainMenuImg.MMInfo.Btn0");
+    }
+    void press(const std::string& button) { game.tap("PlayerBioCustom." + button); }
+    std::string shown(const std::string& field) { return game.text("PlayerBioCustom." + field); }
+    std::string title() { return game.text("EditTeams.CustCityName"); }
+
+    /// Saves, quits and starts again.
+    void finishAndRestart() {
+        game.tap("EditTeams.Done");
+        const DefaultLeague saved = defaults();
+        game.restart();
+        EXPECT_TRUE(defaults() == saved);
+    }
+
+    void playSeason() {
+        Match match;
+        while (playNextGame(league(), app().random, match) == SetUpResult::Ready) {}
+        EXPECT_EQ(league().vars.NextGameIndex, std::ssize(league().Schedule));
+        EXPECT_THAT(checkLeague(league()), testing::IsEmpty());
+    }
+};
+
+TEST_F(Editing, PagesGoRoundAndEveryWayOutKeepsATypedClubName) {
+    game.tap("EditTeams.Prev");
+    EXPECT_EQ(title(), "自由球员");
+    EXPECT_EQ(game.count("RosterPlayerDisp"), std::ssize(defaults().FreeAgents));
+    game.tap("EditTeams.Next");
+
+    TeamId team = 0;
+    for (const std::string way : {"EditTeams.Draft", "EditTeams.Import", "RosterPlayerDisp[0]"}) {
+        EXPECT_EQ(title(), defaults().team(team).CityName);
+        game.type("EditTeams.CustTeamName", way);
+        game.tap(way);
+        if (game.shows("PlayerBioCustom"))
+            press("Close");
+        game.tap("EditTeams.Next");
+        EXPECT_EQ(defaults().team(team++).ClubName, way);
+    }
+}
+
+TEST_F(Editing, EachPairOfButtonsDrivesItsOwnBar) {
+    game.tap("RosterPlayerDisp[1]");
+    for (int number = 2; const std::string bar :
+         {"InsideAttempts", "LongRangeAttempts", "InsideAccuracy", "OutsideAccuracy",
+          "OffRebounding", "DefRebounding", "Passing", "Potential", "Steals", "Blocks", "Stamina",
+          "Defence", "FastBreak", "BallSecurity", "FreeThrows", "DrawFouls", "Flashiness"}) {
+        const int before = std::stoi(shown(bar + "Disp"));
+        press(fmt::format("Minus{}", number));
+        EXPECT_EQ(std::stoi(shown(bar + "Disp")), before - 1) << bar;
+        press(fmt::format("Plus{}", number++));
+        EXPECT_EQ(std::stoi(shown(bar + "Disp")), before) << bar;
+    }
+    game.type("PlayerBioCustom.VarInputs.VarInputs", "0,40,5,10,0,1,4,35,0,3,80,1,6,0,4,2,1,0.5");
+    press("VarInputs.VarInputsSubmit");
+    EXPECT_EQ(shown("AvgStats2"), "得分:14.6   篮板:7.0   助攻:4.0   抢断:1.0   盖帽:0.5");
+    EXPECT_EQ(shown("AvgStats"), "2分%:0.667   3分%:0.350   失误:2.0   罚球:3.0");
+    EXPECT_EQ(shown("VarInputs.VarInputs"), "");
+}
+
+TEST_F(Editing, PlayersChangeTeamsUntilNineAreLeft) {
+    game.tap("RosterPlayerDisp[2]");
+    while (defaults().rosterSize(0) > 9) {
+        const PlayerId leaving = *app().selection.PID;
+        press("ChangeTeamMinus");
+        EXPECT_EQ(shown("Team"), "自由球员");
+        press("CyclePlayersMinus");
+        ASSERT_EQ(defaults().FreeAgents.back(), leaving);
+        EXPECT_EQ(app().selection.PID, defaults().roster(0).back());
+    }
+    press("ChangeTeamPlus");
+    game.tapAt({3, 300});
+    EXPECT_EQ(game.text("AlertPage.Title"), "Too few players");
+    EXPECT_EQ(game.count("RosterPlayerDisp"), 9);
+    EXPECT_THAT(checkLeague(defaults()), testing::IsEmpty());
+}
+
+TEST_F(Editing, TheDraftClassIsEditedInARoundWithoutTeams) {
+    game.tap("EditTeams.Draft");
+    game.tap("RosterPlayerDisp[0]");
+    game.type("PlayerBioCustom.LastName", "Moss");
+    press("ChangeTeamPlus");
+    press("PositionPlus");
+    EXPECT_EQ(shown("Team"), "2016 新秀");
+    EXPECT_EQ(shown("VarInputs.VarInputs"), "USA, Kentucky, Ashgrove");
+    press("CyclePlayersMinus");
+    EXPECT_EQ(shown("LastName"), defaults().Rookies.back().LastName);
+    press("Close");
+    EXPECT_EQ(title(), "2016");
+    EXPECT_THAT(game.text("RosterPlayerDisp[0].Name"), testing::EndsWith(" Moss"));
+    EXPECT_EQ(game.text("RosterPlayerDisp[0].Position"), "PG");
+}
+
+TEST_F(Editing, AnEditReachesNewCareersAndNoSavedOne) {
+    game.tap("EditTeams.Done");
+    startCareer(game, {.slot = 2});
+    game.tap("HeaderDisplay.SaveBtn");
+    game.restart();
+    ASSERT_EQ(app().saves.loadData(2), LoadResult::Loaded);
+    const League saved = league();
+    game.restart();
+
+    openEditor();
+    const PlayerId id = defaults().roster(0)[1];
+    game.tap("RosterPlayerDisp[1]");
+    game.type("PlayerBioCustom.FirstName", "Abel");
+    press("ChangeTeamPlus");
+    press("Close");
+    finishAndRestart();
+
+    startCareer(game, {.team = 1});
+    EXPECT_EQ(league().player(id).FirstName, "Abel");
+    EXPECT_EQ(league().player(id).TeamId, 1);
+    playSeason();
+    ASSERT_EQ(app().saves.loadData(2), LoadResult::Loaded);
+    EXPECT_TRUE(league() == saved);
+}
+
+class Importing : public Editing {
+protected:
+    Importing() { game.tap("EditTeams.Import"); }
+
+    /// As wide as `number` + 1, which tells one logo from another.
+    std::string logoUrl(int number) {
+        QImage image(number + 1, 10, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer file;
+        image.save(&file, "bmp");
+        return server.serve(fmt::format("/{}.bmp", number), file.data().toStdString());
+    }
+
+    static int widthOf(const std::optional<Bytes>& png) {
+        return png ? QImage::fromData(png->data(), std::ssize(*png), "png").width() : 0;
+    }
+
+    void submit(const std::string& url) {
+        game.type("ImportTxt.URLVar", url);
+        game.tap("ImportTxt.SubmitBtn");
+    }
+
+    void import(const std::string& url) {
+        game.tap("EditTeams.Import");
+        submit(url);
+        ASSERT_TRUE(runUntil([&] { return !status().empty() && game.shows("EditTeams"); }));
+    }
+
+    std::string status() { return game.text("ImportTxt.ImportRecords"); }
+
+    LoopbackServer server;
+};
+
+TEST_F(Importing, ALeagueWithLogosSurvivesARestartAndPlaysASeason) {
+    std::vector<std::string> lines{"NewFranchiseLogo,,,,,," + logoUrl(30), playerLine()};
+    for (TeamId team = 0; team < defaultTeamCount; ++team)
+        lines.push_back(teamLine("Gales", logoUrl(team)));
+    import(server.serve("/roster", rosterText(lines)));
+    EXPECT_EQ(status(), "成功导入... 31 条记录");
+    EXPECT_EQ(game.text("ImageImportMC.Display"), "导入完成");
+    EXPECT_EQ(game.text("ImageImportMC.ImageImportBar"), "383");
+    EXPECT_FALSE(game.shows("ImportTxt.SubmitBtn"));
+    finishAndRestart();
+
+    EXPECT_EQ(widthOf(defaults().NewFranchiseLogo), 31);
+    startCareer(game, {.team = 3});
+    EXPECT_EQ(widthOf(league().userTeam().LogoImage), 4);
+    EXPECT_EQ(fullName(league().player(0)), "Abel Moss");
+    playSeason();
+}
+
+TEST_F(Importing, TheLogosEndAtTheFirstThatIsMissingOrFails) {
+    app().editor->logoLimits.timeOut = 1500ms;
+    for (const std::string& third :
+         {std::string(), server.url("/absent"), server.serve("/text", "no picture"),
+          server.stall("/stall"), std::string("file:///etc/hostname")}) {
+        import(server.serve("/roster", rosterText({teamLine("a", logoUrl(0)), teamLine("b", logoUrl(1)),
+                                                   teamLine("c", third), teamLine("d", logoUrl(3)),
+                                                   playerLine()})));
+        EXPECT_EQ(status(), "成功导入... 4记录");
+        EXPECT_EQ(game.text("ImageImportMC.Display"), "导入图片 2 of 31") << third;
+        EXPECT_EQ(widthOf(defaults().team(1).LogoImage), 2);
+        EXPECT_EQ(widthOf(defaults().team(3).LogoImage), 0);
+    }
+}
+
+TEST_F(Importing, ARefusalLeavesTheTablesAndOffersAFreshPage) {
+    const DefaultLeague before = defaults();
+    const std::string firstAddress = game.text("ImportTxt.URLVar");
+    const std::pair<std::string, const char*> cases[] = {
+        {server.serve("/error", rosterText({teamLine("a")}), 500), "名单地址错误"},
+        {server.serve("/bad", rosterText({teamLine("a"), playerLine("30")})), "数据不完整"},
+        {server.serve("/short", rosterText(std::vector(9, playerLine("1")))), "数据不完整"}};
+    for (const auto& [url, refusal] : cases) {
+        import(url);
+        EXPECT_EQ(status(), refusal);
+        EXPECT_EQ(game.text("ImportTxt.URLVar"), firstAddress);
+        EXPECT_TRUE(game.shows("ImportTxt.SubmitBtn"));
+        EXPECT_TRUE(defaults() == before);
+    }
+}
+
+TEST_F(Importing, LeavingThePageCancelsTheDownload) {
+    const DefaultLeague before = defaults();
+    submit(server.serve("/roster", rosterText({teamLine("a")})));
+    game.tap("EditTeams.Next");
+    EXPECT_FALSE(runUntil([&] { return defaults() != before; }, 500ms));
+}
+
+} // namespace
+} // namespace zelvor
