@@ -94,7 +94,8 @@ void stepWeight(PlayerRecord& player, int step) {
 
 void stepPosition(PlayerRecord& player, int step) {
     constexpr auto positions = allOf<CourtPosition>();
-    player.Position = positions[wrapped(static_cast<int>(player.Position) + step, positions.size())];
+    player.Position =
+        positions[wrapped(static_cast<int>(player.Position) + step, positions.size())];
 }
 
 TeamId steppedTeam(TeamId team, int step) {

@@ -28,7 +28,8 @@ double coachWage(double millions) {
 } // namespace
 
 double pointsPerGame(const StatLine& line) {
-    return line.FreeThrowAttempts * line.FreeThrowPct + line.TwoPointAttempts * line.TwoPointPct * 2 +
+    return line.FreeThrowAttempts * line.FreeThrowPct +
+           line.TwoPointAttempts * line.TwoPointPct * 2 +
            line.ThreePointAttempts * line.ThreePointPct * 3;
 }
 

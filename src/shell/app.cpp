@@ -1,8 +1,8 @@
 #include "shell/app.h"
 
 #include "draft/screens/draft_room.h"
-#include "match/screens/game_day.h"
 #include "editor/screens/editor.h"
+#include "match/screens/game_day.h"
 #include "shell/launch.h"
 #include "shell/message_box.h"
 #include "shell/routes.h"

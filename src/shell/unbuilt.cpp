@@ -4,6 +4,5 @@
 namespace zelvor {
 // clang-format off
 
-
 // clang-format on
 } // namespace zelvor

@@ -13,9 +13,9 @@ TEST(Edits, ARatingStepsWithinTheLimitThatLiesAhead) {
         double from;
         int step;
         double to;
-    } cases[] = {{Steals, 49.5, +1, 50.5},   {Steals, 130, +1, 100},   {Steals, 130, -1, 99},
-                 {Passing, 1.5, -1, 1},      {Stamina, 0, -1, 1},      {Stamina, 105, +1, 100},
-                 {Stamina, 105, -1, 104},    {BallSecurity, 5, +1, 6}, {BallSecurity, 5, -1, 12}};
+    } cases[] = {{Steals, 49.5, +1, 50.5}, {Steals, 130, +1, 100},   {Steals, 130, -1, 99},
+                 {Passing, 1.5, -1, 1},    {Stamina, 0, -1, 1},      {Stamina, 105, +1, 100},
+                 {Stamina, 105, -1, 104},  {BallSecurity, 5, +1, 6}, {BallSecurity, 5, -1, 12}};
     for (const auto& [rating, from, step, to] : cases) {
         PlayerRecord player{.Statline = {.Assists = 6}};
         RatingsToStatLine(player, rating, from);
@@ -51,7 +51,8 @@ TEST(Edits, AgeAndBodyStopAtTheirLimits) {
 TEST(Edits, APasteIsScaledUpFromFewMinutes) {
     PlayerRecord player;
     pasteStatLine(player, "x,40,5,10,x,1,4,35,x,3,80,1.5,6,x,4.5,2,0.9,0.3,more");
-    EXPECT_EQ(player.Statline, (StatLine{1, 30, 2, 3, 0.8, 6, 0.667, 4, 0.35, 1.5, 6, 4.5, 0.9, 0.3}));
+    EXPECT_EQ(player.Statline,
+              (StatLine{1, 30, 2, 3, 0.8, 6, 0.667, 4, 0.35, 1.5, 6, 4.5, 0.9, 0.3}));
     pasteStatLine(player, "x,22,5,10,x,1,4,35,x,3,80,1.5,6,x,4.5,2,0.9,0.3");
     EXPECT_DOUBLE_EQ(player.Statline.TwoPointAttempts, 8);
     EXPECT_DOUBLE_EQ(player.Statline.Blocks, 0.4);
@@ -59,13 +60,11 @@ TEST(Edits, APasteIsScaledUpFromFewMinutes) {
 }
 
 TEST(Edits, ABadPasteChangesNothing) {
-    for (const char* text : {"", "0,22,5,10,0,1,4,35,0,3,80,1,6,0,4,2,1",
-                             "0,22,5,10,0,1,4,35,0,3,80,1,6,0,4,2,1,x",
-                             "0,22,5,10,0,1,4,35,0,3,80,1,6,0,4,2,1,-1",
-                             "0,0,5,10,0,1,4,35,0,3,80,1,6,0,4,2,1,1",
-                             "0,1e-320,5,10,0,1,4,35,0,3,80,1,6,0,4,2,1,0",
-                             "0,22,1,4,0,1,4,35,0,3,80,1,6,0,4,2,1,1",
-                             "0,22,1,10,0,2,4,35,0,3,80,1,6,0,4,2,1,1"}) {
+    for (const char* text :
+         {"", "0,22,5,10,0,1,4,35,0,3,80,1,6,0,4,2,1", "0,22,5,10,0,1,4,35,0,3,80,1,6,0,4,2,1,x",
+          "0,22,5,10,0,1,4,35,0,3,80,1,6,0,4,2,1,-1", "0,0,5,10,0,1,4,35,0,3,80,1,6,0,4,2,1,1",
+          "0,1e-320,5,10,0,1,4,35,0,3,80,1,6,0,4,2,1,0", "0,22,1,4,0,1,4,35,0,3,80,1,6,0,4,2,1,1",
+          "0,22,1,10,0,2,4,35,0,3,80,1,6,0,4,2,1,1"}) {
         PlayerRecord player;
         pasteStatLine(player, text);
         EXPECT_EQ(player.Statline, StatLine{}) << text;

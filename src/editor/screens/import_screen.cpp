@@ -28,7 +28,8 @@ struct ImportTxt : ui::Symbol {
         setBackground(theme::panel);
         icon("", {322, 48, 56, 56}, "download", theme::accent);
         label("导入名单", {32, 114, 636, 40}, theme::title.centred());
-        label("从网上下载名单文件，替换默认的球队、球员、新秀、教练和队徽。", {32, 164, 636, 26}, hint);
+        label("从网上下载名单文件，替换默认的球队、球员、新秀、教练和队徽。", {32, 164, 636, 26},
+              hint);
         label("保存后对新游戏生效，已有的存档不受影响。", {32, 190, 636, 26}, hint);
         label("名单地址", {32, 246, 636, 22}, theme::caption.sized(14));
         URLVar.set(addresses::roster);
@@ -37,7 +38,8 @@ struct ImportTxt : ui::Symbol {
     static constexpr ui::TextStyle hint = theme::body.in(theme::dim).centred();
 
     ui::TextInput& URLVar = input("URLVar", {32, 272, 636, 50});
-    ui::Button& SubmitBtn = button("SubmitBtn", {240, 342, 220, 56}, "开始导入").withIcon("download");
+    ui::Button& SubmitBtn =
+        button("SubmitBtn", {240, 342, 220, 56}, "开始导入").withIcon("download");
     ui::Text& waiting = text("", {32, 342, 636, 56}, hint);
     ui::Text& ImportRecords = text("ImportRecords", {32, 414, 636, 40}, theme::strong.centred());
 

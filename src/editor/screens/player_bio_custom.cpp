@@ -140,10 +140,10 @@ void PlayerBioCustom::showPlayer(const PlayerRecord& player) {
     Weight.value.set(plain(player.Vitals.WeightLb));
 
     const StatLine& line = player.Statline;
-    AvgStats2.set(fmt::format("得分:{}   篮板:{}   助攻:{}   抢断:{}   盖帽:{}",
-                              fixed(pointsPerGame(line), 1),
-                              fixed(line.DefensiveRebounds + line.OffensiveRebounds, 1),
-                              fixed(line.Assists, 1), fixed(line.Steals, 1), fixed(line.Blocks, 1)));
+    AvgStats2.set(fmt::format(
+        "得分:{}   篮板:{}   助攻:{}   抢断:{}   盖帽:{}", fixed(pointsPerGame(line), 1),
+        fixed(line.DefensiveRebounds + line.OffensiveRebounds, 1), fixed(line.Assists, 1),
+        fixed(line.Steals, 1), fixed(line.Blocks, 1)));
     AvgStats.set(fmt::format("2分%:{}   3分%:{}   失误:{}   罚球:{}", fixed(line.TwoPointPct, 3),
                              fixed(line.ThreePointPct, 3), fixed(line.Turnovers, 1),
                              fixed(line.FreeThrowAttempts, 1)));

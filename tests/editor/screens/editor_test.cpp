@@ -36,7 +36,8 @@ protected:
 
     void playSeason() {
         Match match;
-        while (playNextGame(league(), app().random, match) == SetUpResult::Ready) {}
+        while (playNextGame(league(), app().random, match) == SetUpResult::Ready) {
+        }
         EXPECT_EQ(league().vars.NextGameIndex, std::ssize(league().Schedule));
         EXPECT_THAT(checkLeague(league()), testing::IsEmpty());
     }
@@ -62,7 +63,8 @@ TEST_F(Editing, PagesGoRoundAndEveryWayOutKeepsATypedClubName) {
 
 TEST_F(Editing, EachPairOfButtonsDrivesItsOwnBar) {
     game.tap("RosterPlayerDisp[1]");
-    for (int number = 2; const std::string bar :
+    for (int number = 2;
+         const std::string bar :
          {"InsideAttempts", "LongRangeAttempts", "InsideAccuracy", "OutsideAccuracy",
           "OffRebounding", "DefRebounding", "Passing", "Potential", "Steals", "Blocks", "Stamina",
           "Defence", "FastBreak", "BallSecurity", "FreeThrows", "DrawFouls", "Flashiness"}) {
@@ -193,9 +195,9 @@ TEST_F(Importing, TheLogosEndAtTheFirstThatIsMissingOrFails) {
     for (const std::string& third :
          {std::string(), server.url("/absent"), server.serve("/text", "no picture"),
           server.stall("/stall"), std::string("file:///etc/hostname")}) {
-        import(server.serve("/roster", rosterText({teamLine("a", logoUrl(0)), teamLine("b", logoUrl(1)),
-                                                   teamLine("c", third), teamLine("d", logoUrl(3)),
-                                                   playerLine()})));
+        import(server.serve("/roster", rosterText({teamLine("a", logoUrl(0)),
+                                                   teamLine("b", logoUrl(1)), teamLine("c", third),
+                                                   teamLine("d", logoUrl(3)), playerLine()})));
         EXPECT_EQ(status(), "成功导入... 4记录");
         EXPECT_EQ(game.text("ImageImportMC.Display"), "导入图片 2 of 31") << third;
         EXPECT_EQ(widthOf(defaults().team(1).LogoImage), 2);
