@@ -107,9 +107,10 @@ void AmateurBio::fillBars(const PlayerRecord& player) {
     const auto reveal = [&](BioBar& bar, Scouted fact, double value) {
         if (!player.Known[fact])
             return bar.conceal("--");
-        bar.set(value);
-        if (pool == Pool::Prospects) // Only a rookie's numbers stop at 100.
-            bar.number.set(fixed(roundHalfUp(value), 0));
+        if (pool == Pool::Rookies) // Only a rookie's numbers stop at 100.
+            bar.set(value);
+        else
+            bar.setInFull(value);
     };
     reveal(Value, Scouted::Overall, player.Overall);
     reveal(Expectation, Scouted::Expectation, player.Expectation);

@@ -57,6 +57,14 @@ public:
             rows_[row].setGlow(std::ranges::count(selection, row) > 0);
     }
 
+    /// Scrolls to the first selected row, and to as many of the others as fit below it.
+    void reveal(const std::vector<int>& selection) {
+        if (selection.empty())
+            return;
+        scroller.reveal(std::ranges::max(selection));
+        scroller.reveal(std::ranges::min(selection));
+    }
+
     ui::Scroller scroller;
 
 private:
@@ -102,6 +110,8 @@ TradeDesk::TradeDesk(App& app, std::string name, TradeProposal proposal)
     Trade.Submit.onPress([this] { FncTradeSubmit(); });
     UpdateTradeArrays();
     UpdateTradePage();
+    mine_.reveal(proposal_.UsToTrade);
+    theirs_.reveal(proposal_.ThemToTrade);
 }
 
 void TradeDesk::UpdateTradeArrays() {

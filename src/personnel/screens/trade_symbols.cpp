@@ -4,6 +4,7 @@
 #include "league/person_text.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -16,9 +17,33 @@ void showAmount(ui::Text& field, double amount) {
     field.set(millions(amount, 1), amount < 0 ? theme::bad : theme::ink);
 }
 
-void showCount(ui::Text& field, const std::vector<int>& selection) {
-    field.set(fmt::format("已选 {} / {}", selection.size(), maxTradeRows),
-              selection.empty() ? theme::dim : theme::accent);
+bool isFirstRound(PickKind kind) {
+    return kind == PickKind::ThisYearRd1Picks || kind == PickKind::NextYearRd1Picks;
+}
+
+int draftYear(const League& league, PickKind kind) {
+    const bool next = kind == PickKind::NextYearRd1Picks || kind == PickKind::NextYearRd2Picks;
+    return league.vars.SeasonYear + (next ? 1 : 0);
+}
+
+std::string assetText(const League& league, const TradeAsset& asset) {
+    if (!asset.pick)
+        return shortName(league.player(asset.id));
+    return fmt::format("{}{}", draftYear(league, *asset.pick),
+                       isFirstRound(*asset.pick) ? "首轮签" : "次轮签");
+}
+
+void showSelection(ui::Text& field, const League& league, TeamId team,
+                   const std::vector<int>& rows) {
+    const std::string_view side = league.isUser(team) ? "我方送出" : "我方得到";
+    if (rows.empty())
+        return field.set(fmt::format("{}: 点选球员或选秀权, 最多{}项", side, maxTradeRows),
+                         theme::dim);
+    const std::vector<TradeAsset> list = tradeList(league, team);
+    std::vector<std::string> names;
+    for (int row : rows)
+        names.push_back(assetText(league, list[row]));
+    field.set(fmt::format("{}: {}", side, fmt::join(names, ", ")), theme::accent);
 }
 
 } // namespace
@@ -30,14 +55,6 @@ TradePanel::TradePanel() : Symbol("Trade") {
     const double threshold = Bar2.box().x + acceptedDesire;
     plate({threshold - 1, 602, 2, 16}, theme::ink, 0);
     label("成交线", {threshold - 30, 619, 60, 18}, theme::caption.centred());
-}
-
-ui::Text& TradePanel::addCaptions(const ui::ScrollBand& list, std::string_view whose) {
-    ui::Symbol& line = group("", {list.strip.x, 67, rowWidth, 19});
-    line.label("位置", {10, 0, 44, 19}, theme::caption.centred());
-    line.label(whose, {66, 0, 180, 19});
-    line.label("年龄", {254, 0, 36, 19}, theme::caption.centred());
-    return line.label("", {298, 0, 152, 19}, theme::caption.centred());
 }
 
 void TradePanel::fill(const League& league, const TradeProposal& proposal) {
@@ -52,8 +69,8 @@ void TradePanel::fill(const League& league, const TradeProposal& proposal) {
     Bar1.setShare(partner.UserRelationship / 100.0);
     Bar2.setLength(vars.TradeDesire < 0 ? 1 : std::min(vars.TradeDesire, Bar2.box().w));
     Bar2.setColor(vars.TradeDesire > acceptedDesire ? theme::good : theme::accent);
-    showCount(givenCount_, proposal.UsToTrade);
-    showCount(receivedCount_, proposal.ThemToTrade);
+    showSelection(Given, league, vars.UserTeamId, proposal.UsToTrade);
+    showSelection(Received, league, proposal.partner, proposal.ThemToTrade);
 }
 
 TradeRow::TradeRow(std::string name, const ui::ScrollBand& list, int index)
@@ -72,19 +89,18 @@ TradePlayerScroll::TradePlayerScroll(const ui::ScrollBand& list, int index,
     label("总评", {66, 30, 30, 20});
     Value.setShare(player.Overall / 100);
     Age.set(player.Vitals.Age);
+    label("年龄", {254, 30, 36, 20}, theme::caption.centred());
 }
 
 TradePlayerScrollDraftpicks::TradePlayerScrollDraftpicks(const ui::ScrollBand& list, int index,
                                                          const League& league,
                                                          const TradeAsset& asset)
     : TradeRow("TradePlayerScrollDraftpicks", list, index) {
-    using enum PickKind;
-    const bool firstRound = asset.pick == ThisYearRd1Picks || asset.pick == NextYearRd1Picks;
-    const bool nextYear = asset.pick == NextYearRd1Picks || asset.pick == NextYearRd2Picks;
+    const bool firstRound = isFirstRound(*asset.pick);
     icon("", {19, 14, 26, 26}, "ticket", firstRound ? theme::gold : theme::dim);
     Name.set(firstRound ? "1st Round Draft Pick" : "2nd Round Draft Pick");
     Team.set(teamName(league.team(asset.id)));
-    Year.set(league.vars.SeasonYear + (nextYear ? 1 : 0));
+    Year.set(draftYear(league, *asset.pick));
 }
 
 AlertPageTrade::AlertPageTrade() : Dialog("AlertPageTrade", 520, 290) {

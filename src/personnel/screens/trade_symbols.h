@@ -38,12 +38,10 @@ struct TradePanel : ui::Symbol {
     ui::Bar& Bar2 = bar("Bar2", {390, 606, 300, 8}, theme::accent);
     ui::Button& Submit = button("Submit", {750, 574, 200, 56}, "提交交易", theme::accentButton);
 
-private:
-    /// Returns the caption that counts the list's selected rows.
-    ui::Text& addCaptions(const ui::ScrollBand& list, std::string_view whose);
-
-    ui::Text& givenCount_ = addCaptions(userTradeBand, "我方球员与选秀权");
-    ui::Text& receivedCount_ = addCaptions(partnerTradeBand, "对方球员与选秀权");
+    // Each side's selection in words, as its rows may be scrolled out of sight.
+    ui::Text& Given = text("Given", {userTradeBand.strip.x + 10, 66, 440, 20}, theme::caption);
+    ui::Text& Received =
+        text("Received", {partnerTradeBand.strip.x + 10, 66, 440, 20}, theme::caption);
 };
 
 struct TradeRow : ui::Row {
@@ -62,7 +60,7 @@ struct TradePlayerScroll : TradeRow {
     ui::Text& Name = text("Name", {66, 3, 158, 28}, theme::strong);
     ui::Picture& Injured = icon("Injured", {228, 7, 20, 20}, "injury", theme::bad);
     ui::Bar& Value = bar("Value", {98, 36, 150, 8}, theme::accent);
-    ui::Text& Age = text("Age", {254, 0, 36, 54}, theme::body.in(theme::dim).centred());
+    ui::Text& Age = text("Age", {254, 3, 36, 28}, theme::body.centred());
     ui::Button& Bio = button("Bio", {298, 5, 152, 44}, "球员资料", bioButton);
 };
 

@@ -109,6 +109,24 @@ TEST_F(TradeDeskTest, AProposalEndsAtTheHubWhetherDeclinedOrAccepted) {
     EXPECT_FALSE(league().TradesPossible);
 }
 
+TEST_F(TradeDeskTest, AProposalNamesItsPlayersAndOpensWithTheFirstInSight) {
+    for (int proposal = 0; proposal < 10; ++proposal) {
+        awaitProposal();
+        for (const auto& [rows, line] : {std::pair{&userRows(), "Trade.Given"},
+                                         {&app().screen.ArrayDisp3, "Trade.Received"}}) {
+            for (const auto& row : *rows) {
+                if (!row->glowing())
+                    continue;
+                EXPECT_THAT(game.text(std::string("FASortOptionsMC.") + line),
+                            testing::HasSubstr(shortName(league().player(row->Ident))));
+            }
+            const double top = (*std::ranges::find_if(*rows, &ui::Node::glowing))->box().y;
+            EXPECT_TRUE(90 <= top && top <= 505) << top;
+        }
+        game.tap("FASortOptionsMC.Trade.Btn5");
+    }
+}
+
 TEST_F(TradeDeskTest, AGlideNeitherSwallowsATapNorOutlivesItsRows) {
     openDesk();
     flickUp();
@@ -138,7 +156,7 @@ TEST_F(TradeDeskTest, TheQuickCardShowsAPlayerAndLeavesTheDeskAsItWas) {
     game.tap("TradePlayerScroll[1].Bio");
     EXPECT_EQ(game.text("PlayerSimpleBio.Name"), fullName(player));
     EXPECT_EQ(game.text("PlayerSimpleBio.Stats.PPG"), "4.5");
-    EXPECT_EQ(game.text("PlayerSimpleBio.Stats.FGP"), ".450");
+    EXPECT_EQ(game.text("PlayerSimpleBio.Stats.FGP"), "0.450");
     EXPECT_EQ(game.text("PlayerSimpleBio.Stats.TPP"), "--");
     tapRow(mine, 3);
     EXPECT_FALSE(game.shows("PlayerSimpleBio"));
