@@ -22,12 +22,12 @@ int moraleFor(double minutes) {
     return static_cast<int>(roundHalfUp(minutes / 2));
 }
 
-void report(League& league, const PlayerRecord& player, std::string_view feeling, char sign,
-            int points) {
+void report(League& league, const PlayerRecord& player, std::string_view feeling) {
+    const int change = player.MinutesMoraleDelta;
     addNews(league,
             fmt::format("{} {} {} 参加比赛时间", shortName(player), feeling,
                         static_cast<int>(roundHalfUp(minutesOf(player)))),
-            fmt::format("{}{} 士气", sign, points));
+            fmt::format("{}{} 士气", change > 0 ? "+" : "", change));
 }
 
 void disappoint(League& league, PlayerRecord& player, Side side, int points) {
@@ -37,13 +37,13 @@ void disappoint(League& league, PlayerRecord& player, Side side, int points) {
         player.Morale = 1;
     if (side == Side::Home)
         player.Confidence = std::max(player.Confidence - 1, 0.0);
-    report(league, player, "感到失望", '-', points);
+    report(league, player, "感到失望");
 }
 
 void satisfy(League& league, PlayerRecord& player, Side side, int points) {
     player.MinutesMoraleDelta = points;
     player.Morale = std::min(player.Morale + points, 100.0);
-    report(league, player, side == Side::Home ? "感觉满意" : "感到满意", '+', points);
+    report(league, player, side == Side::Home ? "感觉满意" : "感到满意");
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_F(Periods, AtTheBuzzerTheUsersPlayersJudgeTheirMinutes) {
     tipOff(0, 1);
     match.HomeScoreVar = 1;
     forAll(Home, [](PlayerRecord& player) { player.Expectation = 20; });
-    for (int slot = 0; double minutes : {14.0, 20.5, 32.0, 0.0}) {
+    for (int slot = 0; double minutes : {14.0, 20.5, 32.0, 0.0, 20.0}) {
         PlayerRecord& player = at(Home, slot++);
         player.Expectation = 65;
         player.Game.Seconds = minutes * 60;
@@ -77,7 +77,8 @@ TEST_F(Periods, AtTheBuzzerTheUsersPlayersJudgeTheirMinutes) {
     EXPECT_EQ(
         league.LeagueNews,
         (std::vector<NewsItem>{{shortName(at(Home, 0)) + " 感到失望 14 参加比赛时间", "-3 士气"},
-                               {shortName(at(Home, 2)) + " 感觉满意 32 参加比赛时间", "+2 士气"}}));
+                               {shortName(at(Home, 2)) + " 感觉满意 32 参加比赛时间", "+2 士气"},
+                               {shortName(at(Home, 4)) + " 感到失望 20 参加比赛时间", "0 士气"}}));
 }
 
 } // namespace

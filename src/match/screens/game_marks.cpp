@@ -8,6 +8,7 @@ namespace {
 
 constexpr double tiredBelow = 60;
 constexpr double blazingFromThree = 40;
+constexpr double badgeScale = 1.3, badgeGap = 3;
 
 void mark(ui::Node& icon, bool shown, bool glowing = false) {
     icon.show(shown);
@@ -60,11 +61,18 @@ void StatusIcons::showInGame(const League& league, const Match& match, Side side
     pack();
 }
 
+ui::Symbol& StatusIcons::badge(std::string name, std::string_view picture, ui::Color color) {
+    const double side = box().h * badgeScale;
+    ui::Symbol& frame = group(std::move(name), {0, (box().h - side) / 2, side, side});
+    frame.icon("", frame.area().inset(side / 8, side / 8), picture, color);
+    return frame;
+}
+
 void StatusIcons::pack() {
-    const double side = box().h, pitch = side * 1.25;
+    const double pitch = box().h * badgeScale + badgeGap;
     for (int index = 0; const auto& icon : children())
         if (icon->visible())
-            icon->setBox({pitch * index++, 0, side, side});
+            icon->moveTo({pitch * index++, icon->box().y});
 }
 
 LampButton::LampButton(std::string name, ui::Rect box, std::string_view caption,

@@ -23,7 +23,7 @@ void showName(ui::Text& name, const PlayerRecord& player, ui::Color color = them
 /// Those of the eight icons that apply to a player, side by side. At most four do at once.
 class StatusIcons : public ui::Symbol {
 public:
-    /// The icons are as large as the box is high.
+    /// The icons are about as large as the box is high.
     explicit StatusIcons(ui::Rect box);
 
     /// His energy, health and touch.
@@ -32,16 +32,18 @@ public:
     void showInGame(const League& league, const Match& match, Side side, int place);
 
 private:
+    /// An icon with room around it for its glow.
+    ui::Symbol& badge(std::string name, std::string_view picture, ui::Color color);
     void pack();
 
-    ui::Picture& OnFire = icon("OnFire", {}, "flame", theme::accent);
-    ui::Picture& ColdStreak = icon("ColdStreak", {}, "snowflake", theme::data);
-    ui::Picture& onfromthree = icon("onfromthree", {}, "hot-three", theme::accent);
-    ui::Picture& coldfromthree = icon("coldfromthree", {}, "cold-three", theme::data);
-    ui::Picture& Tired = icon("Tired", {}, "battery", theme::dim);
-    ui::Picture& Injured = icon("Injured", {}, "injury", theme::bad);
-    ui::Picture& Padlock = icon("Padlock", {}, "lock", theme::dim);
-    ui::Picture& KeyD = icon("KeyD", {}, "key", theme::good);
+    ui::Symbol& OnFire = badge("OnFire", "flame", theme::accent);
+    ui::Symbol& ColdStreak = badge("ColdStreak", "snowflake", theme::data);
+    ui::Symbol& onfromthree = badge("onfromthree", "hot-three", theme::accent);
+    ui::Symbol& coldfromthree = badge("coldfromthree", "cold-three", theme::data);
+    ui::Symbol& Tired = badge("Tired", "battery", theme::dim);
+    ui::Symbol& Injured = badge("Injured", "injury", theme::bad);
+    ui::Symbol& Padlock = badge("Padlock", "lock", theme::dim);
+    ui::Symbol& KeyD = badge("KeyD", "key", theme::good);
 };
 
 /// A button for an order or a request, which glows and shows green while that stands.

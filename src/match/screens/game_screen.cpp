@@ -17,16 +17,21 @@ namespace {
 constexpr ui::Rect wayForward{5, 586, 187, 48};
 constexpr ui::TextStyle nameStyle = theme::title, scoreStyle = theme::headline.sized(52).centred();
 
+/// Where the minutes meet the seconds, so that ":00", ":07.5", "4:37" and "11:48" are all centred.
+double colonEnd(const GameClock& clock) {
+    if (clock.gameMins == 0)
+        return clock.hasRunOut() ? 49 : 36;
+    return DisplayMins(clock).size() == 2 ? 58 : 67;
+}
+
 struct GameTime : ui::Symbol {
     GameTime() : Symbol("DisplayGameTime", {418, 10, 124, 66}) { setBackground(theme::ground); }
 
     void set(const GameClock& clock) {
-        // The digits stay centred however many stand before the colon.
-        const std::string minutes = zelvor::DisplayMins(clock);
-        const double colon = clock.gameMins == 0 ? 36 : minutes.size() == 2 ? 58 : 67;
+        const double colon = colonEnd(clock);
         DisplayMins.setBox({0, 2, colon, 40});
         DisplaySeconds.setBox({colon, 2, box().w - colon, 40});
-        DisplayMins.set(minutes);
+        DisplayMins.set(zelvor::DisplayMins(clock));
         DisplaySeconds.set(zelvor::DisplaySeconds(clock));
         DisplayQuarter.setBox({0, 42, box().w, 20});
         DisplayQuarter.setStyle(theme::caption.centred());
@@ -73,9 +78,9 @@ struct InGameStats : ui::Symbol {
 
     ui::Plate& band = headerBand(124);
     ui::Text& HomeTeamName = text("HomeTeamName", {186, 22, 124, 44}, nameStyle.right());
-    ui::Text& HomeScore = text("HomeScore", {314, 6, 100, 72}, scoreStyle);
+    ui::Text& HomeScore = text("HomeScore", {323, 6, 82, 72}, scoreStyle);
     GameTime& DisplayGameTime = add<GameTime>();
-    ui::Text& AwayScore = text("AwayScore", {546, 6, 100, 72}, scoreStyle);
+    ui::Text& AwayScore = text("AwayScore", {555, 6, 82, 72}, scoreStyle);
     ui::Text& AwayTeamName = text("AwayTeamName", {650, 22, 124, 44}, nameStyle);
     ui::Text& GameDisplay =
         text("GameDisplay", {186, 84, 588, 32}, theme::body.sized(20).centred());

@@ -258,6 +258,12 @@ void ViewRecords(App& app) {
     }
 }
 
+ui::Color effectColor(std::string_view effect) {
+    if (effect.starts_with('0'))
+        return theme::dim;
+    return effect.starts_with('-') ? theme::bad : theme::good;
+}
+
 void FncStatNews(App& app) {
     constexpr PageTable table{pageBody, newsColumns, listedNews};
     showCurrentPart(app);
@@ -268,7 +274,7 @@ void FncStatNews(App& app) {
     for (const NewsItem& item : news | std::views::reverse | std::views::take(listedNews))
         table.addRow(app.screen.ArrayDisp1, "NewsMC", {item.Headline, item.Detail})
             .cell("Rating")
-            .setColor(item.Detail.starts_with('-') ? theme::bad : theme::good);
+            .setColor(effectColor(item.Detail));
     if (news.empty())
         addEmptyNote(frame, pageBody, "news", "还没有新闻");
 }
