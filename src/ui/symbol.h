@@ -57,6 +57,7 @@ public:
     /// Adds an icon: above the caption in a tall button, before it in a flat one, or alone.
     Button& withIcon(std::string_view icon);
     void setStyle(ButtonStyle style);
+    const ButtonStyle& style() const { return style_; }
 
     std::string content() const override { return caption_.content(); }
     Text& caption() { return caption_; }

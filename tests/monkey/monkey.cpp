@@ -44,9 +44,9 @@ std::string kindOf(std::string path) {
     return path;
 }
 
-/// Leaving a career too eagerly would keep the monkey in the first days of its first season.
-double appeal(std::string_view path) {
-    return path == "HeaderDisplay.MainMenu" ? 0.01 : path == "MainMenuImg.Btn6" ? 0.1 : 1;
+bool isAccentButton(const ui::Node* node) {
+    const auto* button = dynamic_cast<const ui::Button*>(node);
+    return button && button->style().fill == theme::accent;
 }
 
 } // namespace
@@ -54,6 +54,8 @@ double appeal(std::string_view path) {
 void Monkey::act() {
     if (targets_.empty())
         look();
+    if (actions_ % 100 == 0)
+        hurried_ = random_.below(2) == 0;
     const int kind = random_.below(10'000);
     if (kind < 7800) {
         tapATarget();
@@ -88,7 +90,7 @@ void Monkey::look() {
                 symbolsSeen_.insert(kindOf(item.path));
             const ui::Node* under = item.button ? stage.targetAt(item.box.centre()) : nullptr;
             if (under && under->boxOnCanvas() == item.box)
-                targets_.push_back({item.path, item.box});
+                targets_.push_back({item.path, item.box, isAccentButton(under)});
         }
         if (!targets_.empty())
             return;
@@ -97,15 +99,21 @@ void Monkey::look() {
     throw std::runtime_error("a screen without a way on");
 }
 
+double Monkey::appeal(const Target& target) {
+    if (target.path == "HeaderDisplay.MainMenu") // gives up the career
+        return 0.02;
+    if (target.path.starts_with("DragListen")) // stands for all the rows of a list
+        return 4;
+    if (target.wayForward && hurried_)
+        return 150;
+    return 1 + 20.0 / (1 + timesTapped_[kindOf(target.path)]);
+}
+
 void Monkey::tapATarget() {
-    // Controls that were seldom tapped come first, and the way forward is never forgotten.
     std::vector<double> reach;
     double total = 0;
-    for (const Target& target : targets_) {
-        const int times = timesTapped_[kindOf(target.path)];
-        const double listBonus = target.path.starts_with("DragListen") ? 3 : 1;
-        reach.push_back(total += appeal(target.path) * listBonus * (1 + 20.0 / (1 + times)));
-    }
+    for (const Target& target : targets_)
+        reach.push_back(total += appeal(target));
     const Target target =
         targets_[std::ranges::upper_bound(reach, random_.real(0, total)) - reach.begin()];
     ++timesTapped_[kindOf(target.path)];
@@ -114,6 +122,8 @@ void Monkey::tapATarget() {
     game_.tapAt(pointIn(target.box));
     if (ui::TextInput* input = game_.app().screen.stage.focus())
         input->edit(random_.pick(typedTexts));
+    if (hurried_)
+        game_.settle();
 }
 
 void Monkey::stroke() {

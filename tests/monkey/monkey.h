@@ -24,9 +24,11 @@ private:
     struct Target {
         std::string path;
         ui::Rect box;
+        bool wayForward = false; ///< the accent button
     };
 
     void look();
+    double appeal(const Target& target);
     void tapATarget();
     void stroke();
     void checkTexts(const std::vector<Driver::Item>& items) const;
@@ -40,6 +42,7 @@ private:
     std::set<std::string> symbolsSeen_;
     std::string lastAction_;
     int actions_ = 0;
+    bool hurried_ = false; ///< Without spells of hurry it would never see a season end.
 };
 
 } // namespace zelvor
