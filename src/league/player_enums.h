@@ -61,7 +61,7 @@ enum class Scouted {
     BallSecurity,
     Flashiness,
     Stats,
-    Potential, ///< Stored in the place of `DraftTeamCityName`, so the pick clears it.
+    Potential,
 };
 template <>
 inline constexpr std::size_t enumCount<Scouted> = 19;

@@ -108,7 +108,7 @@ PlayerRecord numberedPlayer() {
                         .OffensiveRebounds = 301, .DefensiveRebounds = 302, .Steals = 303,
                         .Blocks = 304, .Stamina = 305}},
         .JoinedDraft = true, .DraftYear = 142, .DraftRound = 143, .DraftPick = 144,
-        .DraftTeamCityName = "丹佛", .ActiveTraitCount = 258, .NewTraitCount = 259,
+        .ActiveTraitCount = 258, .NewTraitCount = 259,
         .TraitGrowthBonus = 290, .GamesWithTeam = 291, .MerchSold = 247, .MerchStock = 248,
         .MerchUnitRevenue = 249};
     player.Game.Seconds = 32;
@@ -226,7 +226,7 @@ TEST_F(Columns, OfAPlayer) {
         {0, "'Al'"}, {1, "'Bo'"}, {2, "2015"}, {3, "'SF'"}, {4, "[20,212.5,200,'6'11']"},
         {66, "0"}, {68, "0"}, {76, 78, "0"}, {79, "'退役球员'"}, {82, "1"}, {99, "true"},
         {100, 110, "0"}, {111, "'扭伤'"}, {118, "'USA'"}, {119, "'Ohio'"}, {120, "'Akron'"},
-        {121, 140, "0"}, {125, "1"}, {141, "1"}, {145, "'丹佛'"}, {226, unset}, {242, 244, unset},
+        {121, 140, "0"}, {125, "1"}, {141, "1"}, {145, "0"}, {226, unset}, {242, 244, unset},
         {245, "3269"}, {246, "1"}, {292, "1"}, {306, 310, unset}, {311, "[311]"}, {313, unset},
         {316, "true"}, {317, unset}, {318, "'Team'"}, {319, unset},
         {320, "'Player Option - Accepted'"}};

@@ -87,10 +87,7 @@ void draftColumns(auto& row, Is<PlayerRecord> auto& player) {
     for (int column = 124; const Scouted fact : allOf<Scouted, 18>())
         flag(row, column++, player.Known[fact]);
     from(row, 142, player.DraftYear, player.DraftRound, player.DraftPick);
-    if (row.template holds<std::string>(145, !player.DraftTeamCityName.empty()))
-        row(145, player.DraftTeamCityName);
-    else
-        flag(row, 145, player.Known[Scouted::Potential]);
+    flag(row, 145, player.Known[Scouted::Potential]);
 }
 
 /// Sixteen lists with one entry a season, unset before the first.
