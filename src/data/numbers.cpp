@@ -14,6 +14,14 @@ std::string fixed(std::optional<double> value, int decimals) {
     return fmt::format("{:.{}f}", std::round(*value * scale) / scale + 0.0, decimals);
 }
 
+std::string withSign(double change, int decimals) {
+    return (change > 0 ? "+" : "") + fixed(change, decimals);
+}
+
+std::string perGameText(double total, int games) {
+    return fixed(ratio(total, games), 1);
+}
+
 std::string percentage(double made, double attempts) {
     const std::string text = fixed(ratio(made, attempts), 3);
     return text.starts_with("0.") ? text.substr(1) : text;

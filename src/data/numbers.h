@@ -38,6 +38,12 @@ inline std::optional<double> ratio(double part, double whole) {
 /// Exactly `decimals` decimals, halves away from zero; "--" for a figure that does not exist.
 std::string fixed(std::optional<double> value, int decimals);
 
+/// The same with a "+" before a gain.
+std::string withSign(double change, int decimals);
+
+/// A total's average a game, to one decimal; "--" without games.
+std::string perGameText(double total, int games);
+
 /// A shooting percentage: ".050", "1.000", or "--" without attempts.
 std::string percentage(double made, double attempts);
 

@@ -5,7 +5,6 @@
 
 namespace zelvor {
 
-inline constexpr int maxTrainingLevel = 5;
 inline constexpr int maxTrainingLoad = 38;
 /// Every level normal: the load that neither drains nor restores energy.
 inline constexpr int normalTrainingLoad = normalTrainingLevel * grownRatings.size();

@@ -93,9 +93,7 @@ void stepWeight(PlayerRecord& player, int step) {
 }
 
 void stepPosition(PlayerRecord& player, int step) {
-    constexpr auto positions = allOf<CourtPosition>();
-    player.Position =
-        positions[wrapped(static_cast<int>(player.Position) + step, positions.size())];
+    player.Position = steppedRound(player.Position, step);
 }
 
 TeamId steppedTeam(TeamId team, int step) {

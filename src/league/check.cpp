@@ -38,7 +38,7 @@ bool isTeam(const LeagueTables& league, TeamId id, TeamId lowestCode = 0) {
 
 void checkAthletes(Faults& faults, const LeagueTables& league,
                    const std::vector<PlayerRecord>& table, std::string_view kind) {
-    const auto isLevel = [](int level) { return within(level, 0, 5); };
+    const auto isLevel = [](int level) { return within(level, 0, maxTrainingLevel); };
     const auto isPastTeam = [&](const CareerSeason& season) {
         return isTeam(league, season.TeamId, retiredToStaff);
     };
@@ -181,7 +181,7 @@ void checkVariables(Faults& faults, const League& league) {
                    vars.UserTeamId);
     faults.require(std::ranges::count(seasonLengths, vars.GamesPerTeam) == 1,
                    "a season cannot have {} games", vars.GamesPerTeam);
-    faults.require(within(vars.DefenceSetId, 1, 7), "there is no defence set {}",
+    faults.require(within(vars.DefenceSetId, 1, defenceSetCount), "there is no defence set {}",
                    vars.DefenceSetId);
     faults.require(allFinite(vars), "a game variable is not finite");
     for (const HypeItem& item : league.TeamHype)

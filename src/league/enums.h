@@ -1,6 +1,8 @@
 // What every enumeration of the game can do: list its values, index a table, turn into its text.
 #pragma once
 
+#include "data/numbers.h"
+
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -35,6 +37,12 @@ requires requires(E value) {
 constexpr std::string_view textOf(E value) {
     constexpr auto texts = textsOf(E{});
     return texts[static_cast<std::size_t>(value)];
+}
+
+/// The next (+1) or previous (-1) value, round and round.
+template <class E>
+constexpr E steppedRound(E value, int step) {
+    return static_cast<E>(wrapped(static_cast<int>(value) + step, enumCount<E>));
 }
 
 template <class E>

@@ -12,6 +12,7 @@ namespace zelvor {
 
 inline constexpr int firstSeasonYear = 2016;
 inline constexpr std::array seasonLengths{30, 60, 80}; ///< Games for each team.
+inline constexpr int defenceSetCount = 7;
 
 /// The best figure of any player in one game.
 struct BestGame {

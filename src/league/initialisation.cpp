@@ -4,6 +4,7 @@
 #include "league/coach_generation.h"
 #include "league/moves.h"
 #include "league/roster_order.h"
+#include "league/values.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -15,11 +16,11 @@ namespace {
 constexpr int generatedCoachCount = 20;
 
 TeamId knownTeam(const LeagueTables& league, TeamId team) {
-    return team >= 0 && team < league.teamCount() ? team : noTeam;
+    return league.hasTeam(team) ? team : noTeam;
 }
 
 int drawContractYears(TeamId team, Random& random) {
-    return team == noTeam ? 0 : random.between(1, 5);
+    return team == noTeam ? 0 : random.between(1, maxContractYears);
 }
 
 double drawExpectation(double around, Random& random) {

@@ -41,6 +41,7 @@ struct LeagueTables {
     const std::vector<PlayerId>& roster(TeamId id) const { return row(Roster, id); }
 
     int teamCount() const { return static_cast<int>(TeamInfo.size()); }
+    bool hasTeam(TeamId id) const { return id >= 0 && id < teamCount(); }
     int rosterSize(TeamId id) const { return static_cast<int>(roster(id).size()); }
 
     /// The holder of one of a team's `staffPosts`; null while it is vacant.

@@ -74,8 +74,7 @@ void presetNewGame(GameVariables& vars) {
 }
 
 void nextDifficulty(GameVariables& vars, bool newFranchise) {
-    constexpr auto levels = allOf<DifficultyLevel>();
-    vars.DifficultyLevel = levels[(static_cast<int>(vars.DifficultyLevel) + 1) % levels.size()];
+    vars.DifficultyLevel = steppedRound(vars.DifficultyLevel, +1);
     const StartingMoney& money = startingMoney[vars.DifficultyLevel];
     vars.SalaryCap = money.salaryCap;
     vars.TeamFunds = newFranchise ? money.newFranchiseFunds : money.existingTeamFunds;

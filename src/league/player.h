@@ -11,7 +11,7 @@
 
 namespace zelvor {
 
-inline constexpr int normalTrainingLevel = 2;
+inline constexpr int normalTrainingLevel = 2, maxTrainingLevel = 5;
 
 struct AgeAndBody {
     int Age = 0;

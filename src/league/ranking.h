@@ -19,6 +19,7 @@ struct RankingRow {
 /// `figure(id)` is called once for each id, and gives a number or an optional one.
 std::vector<RankingRow> ranking(const auto& ids, auto figure) {
     std::vector<RankingRow> rows;
+    rows.reserve(std::size(ids));
     for (int id : ids)
         rows.push_back({figure(id), id});
     std::ranges::stable_sort(rows, std::greater{}, &RankingRow::SortValue);

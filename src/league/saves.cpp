@@ -11,10 +11,6 @@ bool isSlot(int number) {
     return number >= 1 && number <= saveSlotCount;
 }
 
-bool isTeam(const League& league, TeamId id) {
-    return id >= 0 && id < league.teamCount();
-}
-
 bool isSound(const NamePools& names) {
     return !names.FirstNames.empty() && !names.lastnames.empty();
 }
@@ -23,7 +19,7 @@ bool isSound(const auto& league) {
     return checkLeague(league).empty();
 }
 
-void hold(Store& store, Store::Entries entries) {
+void hold(Store& store, Store::Entries&& entries) {
     for (auto& [key, value] : entries)
         store.write(key, std::move(value));
 }
@@ -50,7 +46,7 @@ std::optional<TeamId> championOf(const League& league, std::optional<TeamId> sha
     for (const TeamRecord& team : league.TeamInfo)
         if (team.Finals.Wins >= winsToTakeSeries)
             return team.TeamId;
-    return shared && isTeam(league, *shared) ? shared : std::nullopt;
+    return shared && league.hasTeam(*shared) ? shared : std::nullopt;
 }
 
 } // namespace
@@ -125,7 +121,7 @@ SlotSummary Saves::summary(int slot) const {
     if (!isSlot(slot) || !stored::hasSlot(store_, slot))
         return {};
     const std::optional<League> card = stored::decodeCard(store_, slot);
-    if (!card || !isTeam(*card, card->vars.UserTeamId))
+    if (!card || !card->hasTeam(card->vars.UserTeamId))
         return {.state = SlotState::Damaged};
     const TeamRecord& team = card->userTeam();
     return {.state = SlotState::Used,

@@ -9,6 +9,7 @@ namespace zelvor {
 class Random;
 
 inline constexpr double minimumWage = 0.28;
+inline constexpr int maxContractYears = 5;
 
 double pointsPerGame(const StatLine& line);
 

@@ -7,6 +7,8 @@
 
 namespace zelvor {
 
+inline constexpr int minutesPerGame = 48; ///< Without overtime.
+
 enum class PeriodName { First, Second, Third, Fourth, Overtime };
 constexpr auto textsOf(PeriodName) {
     return textTable("第1节", "第2节", "第3节", "第4节", "OT");

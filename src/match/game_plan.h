@@ -2,13 +2,13 @@
 #pragma once
 
 #include "league/league.h"
+#include "match/game_clock.h"
 #include "match/side.h"
 
 #include <string_view>
 
 namespace zelvor {
 
-inline constexpr int minutesPerGame = 48;
 inline constexpr int teamMinutes = minutesPerGame * playersOnCourt;
 
 /// Changes nothing unless both are in the lineup.
@@ -25,8 +25,6 @@ void takePlannedMinute(League& league, PlayerId id);
 int nextIntensity(int intensity);
 /// Round and round: 0, 3, 5, -5, -3.
 int nextSliderValue(int value);
-
-inline constexpr int defenceSetCount = 7;
 
 /// Of the set that `DefenceSetId` names.
 std::string_view defenceSetName(const League& league);

@@ -23,11 +23,10 @@ int moraleFor(double minutes) {
 }
 
 void report(League& league, const PlayerRecord& player, std::string_view feeling) {
-    const int change = player.MinutesMoraleDelta;
     addNews(league,
             fmt::format("{} {} {} 参加比赛时间", shortName(player), feeling,
                         static_cast<int>(roundHalfUp(minutesOf(player)))),
-            fmt::format("{}{} 士气", change > 0 ? "+" : "", change));
+            withSign(player.MinutesMoraleDelta, 0) + " 士气");
 }
 
 void disappoint(League& league, PlayerRecord& player, Side side, int points) {

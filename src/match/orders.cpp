@@ -1,5 +1,6 @@
 #include "match/orders.h"
 
+#include "data/numbers.h"
 #include "match/game_plan.h"
 
 #include <algorithm>
@@ -46,13 +47,13 @@ void toggleFoulOrder(Match& match) {
 void nextSetPlay(Match& match) {
     SetPlayType& type = match.PlayerPlayByPlay.SetPlayType;
     if (match.takesOrders())
-        type = static_cast<SetPlayType>((static_cast<int>(type) + 1) % enumCount<SetPlayType>);
+        type = steppedRound(type, +1);
 }
 
 void selectNextSlot(Match& match) {
     int& slot = match.PlayerPlayByPlay.SelectedSlot;
     if (match.takesOrders())
-        slot = (slot + 1) % playersOnCourt;
+        slot = wrapped(slot + 1, playersOnCourt);
 }
 
 void toggleRunPlay(League& league, Match& match) {

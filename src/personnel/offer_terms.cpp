@@ -1,5 +1,6 @@
 #include "personnel/offer_terms.h"
 
+#include "data/numbers.h"
 #include "league/values.h"
 #include "personnel/standing_offer.h"
 
@@ -72,9 +73,8 @@ void stepRole(ContractOffer& offer, int step) {
 
 void stepPost(ContractOffer& offer, int step) {
     constexpr std::array rising{OfferRole::Scout, OfferRole::AssistantCoach, OfferRole::HeadCoach};
-    constexpr auto count = std::ssize(rising);
     const auto index = std::ranges::find(rising, offer.OfferedRoleText) - rising.begin();
-    offerRole(offer, rising[(index + count + step) % count]);
+    offerRole(offer, rising[wrapped(index + step, rising.size())]);
 }
 
 void stepOption(ContractOffer& offer, int step) {

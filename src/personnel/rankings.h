@@ -1,6 +1,7 @@
 // The orders in which free agents and unemployed coaches are listed.
 #pragma once
 
+#include "data/numbers.h"
 #include "league/league.h"
 
 #include <algorithm>
@@ -23,9 +24,8 @@ extern const std::span<const SortKey<CoachRecord>> coachKeys;
 /// as the first.
 template <class Key>
 const Key& keyFrom(std::span<const Key> keys, std::string_view label, int steps = 0) {
-    const auto count = std::ssize(keys);
     const auto index = std::ranges::find(keys, label, &Key::label) - keys.begin();
-    return keys[(index + count + steps) % count];
+    return keys[wrapped(index + steps, keys.size())];
 }
 
 /// The free agents of a position, or all of them: best first, ties in the order they became free.

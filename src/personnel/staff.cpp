@@ -1,5 +1,6 @@
 #include "personnel/staff.h"
 
+#include "data/numbers.h"
 #include "league/moves.h"
 #include "league/values.h"
 #include "personnel/offer_terms.h"
@@ -77,7 +78,7 @@ CoachId nextStaffMember(const League& league, CoachId id, int step) {
     const auto found = std::ranges::find(staff, id);
     if (found == staff.end())
         return id;
-    return staff[(found - staff.begin() + std::ssize(staff) + step) % std::ssize(staff)];
+    return staff[wrapped(found - staff.begin() + step, staff.size())];
 }
 
 } // namespace zelvor

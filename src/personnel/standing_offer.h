@@ -5,8 +5,6 @@
 
 namespace zelvor {
 
-inline constexpr int maxContractYears = 5;
-
 /// Each year adds a fifteenth of the wage.
 constexpr double OfferValue(double wage, int years) {
     return wage + wage / 15 * years;

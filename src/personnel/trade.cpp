@@ -1,5 +1,6 @@
 #include "personnel/trade.h"
 
+#include "data/numbers.h"
 #include "league/moves.h"
 #include "league/roster_order.h"
 #include "personnel/team_change.h"
@@ -126,7 +127,7 @@ void TradeProposal::stepCash(int direction) {
 
 TeamId nextPartner(const League& league, TeamId partner, int direction) {
     do
-        partner = (partner + direction + defaultTeamCount) % defaultTeamCount;
+        partner = wrapped(partner + direction, defaultTeamCount);
     while (league.isUser(partner));
     return partner;
 }

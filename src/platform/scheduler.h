@@ -20,8 +20,6 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    Duration now() const { return now_; }
-
     /// Moves the clock on, stopping at every tick that falls due on the way.
     void advance(Duration span);
     /// Sets the clock to `time` and gives each overdue timer one tick, however late it is.

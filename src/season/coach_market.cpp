@@ -18,7 +18,7 @@ constexpr StaffRole computerPosts[] = {StaffRole::HeadCoach, StaffRole::Assistan
 
 void makeOffer(CoachRecord& coach, TeamId team, int highestWage, Random& random) {
     coach.OfferSalary = CoachOfferWage(coach.Overall, random.between(lowestWage, highestWage));
-    coach.OfferYears = random.between(1, 5);
+    coach.OfferYears = random.between(1, maxContractYears);
     coach.OfferTeam = team;
 }
 

@@ -25,9 +25,10 @@ constexpr int unsignedSeasonsToLeave = 4;
 constexpr double alwaysWantedAboveOverall = 70;
 constexpr int wantedAbove = 30; ///< Of a draw 0..99.
 
-constexpr Trait teamBoundTraits[] = {Trait::TeamUnsettler, Trait::WolfPack,
-                                     Trait::NiceGuy,       Trait::HatedByHomeFans,
-                                     Trait::HometownHero,  Trait::PassionateForTeam};
+/// Unlike a trade or a release, the end of a contract leaves him his great relationships.
+constexpr Trait traitsLostOnExpiry[] = {Trait::TeamUnsettler, Trait::WolfPack,
+                                        Trait::NiceGuy,       Trait::HatedByHomeFans,
+                                        Trait::HometownHero,  Trait::PassionateForTeam};
 
 bool retires(int age, RetirementOdds odds, Random& random) {
     return (age - odds.lastSafeAge) * odds.percentPerYear > random.below(100);
@@ -72,7 +73,7 @@ void thinFreeAgents(League& league) {
 }
 
 void offerNewContract(PlayerRecord& player, TeamId team, Random& random) {
-    player.OfferYears = random.between(1, 5);
+    player.OfferYears = random.between(1, maxContractYears);
     player.OfferSalary = std::max(CpuOfferWage(player.Overall, random), minimumWage);
     player.OfferTeam = team;
     player.OfferWeeks = 0;
@@ -82,7 +83,7 @@ void depart(League& league, PlayerRecord& player, Random& random) {
     const TeamId oldTeam = player.TeamId;
     movePlayer(league, player.PlayerId, noTeam);
     player.OfferTeam = noTeam;
-    for (Trait trait : teamBoundTraits)
+    for (Trait trait : traitsLostOnExpiry)
         player.Traits[trait] = 0;
     player.GamesWithTeam = 0;
     const bool wanted =

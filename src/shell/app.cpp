@@ -4,8 +4,8 @@
 #include "editor/screens/editor.h"
 #include "match/screens/game_day.h"
 #include "shell/launch.h"
-#include "shell/message_box.h"
 #include "shell/routes.h"
+#include "shell/saving.h"
 
 namespace zelvor {
 

@@ -9,8 +9,6 @@
 namespace zelvor {
 namespace {
 
-constexpr ui::Rect sheetBox = ui::canvas.inset(8, 8);
-constexpr ui::Rect headerBox{sheetBox.x, sheetBox.y, sheetBox.w, 108};
 constexpr ui::Rect portrait{20, 22, 80, 80};
 constexpr ui::Rect ratingsBox{16, BioSheet::tabs.y, 324,
                               BioSheet::page.bottom() - BioSheet::tabs.y};
@@ -21,12 +19,7 @@ constexpr ui::Rect personalCell(int column, int row) {
 }
 
 ui::Symbol& addSheet(ui::Symbol& bio) {
-    ui::Symbol& sheet = bio.group("", ui::canvas);
-    sheet.plate(sheetBox.inset(-1, -1), theme::line, 13);
-    sheet.plate(sheetBox, theme::ground, 12);
-    sheet.plate(headerBox, theme::panel, 12);
-    sheet.plate({headerBox.x, headerBox.bottom() - 16, headerBox.w, 16}, theme::panel, 0);
-    sheet.plate({headerBox.x, headerBox.bottom() - 2, headerBox.w, 2}, theme::accent, 0);
+    ui::Symbol& sheet = addBlankSheet(bio, 108);
     sheet.plate(ratingsBox);
     return sheet;
 }
@@ -37,6 +30,18 @@ ui::Picture& addPortrait(ui::Symbol& sheet) {
 }
 
 } // namespace
+
+ui::Symbol& addBlankSheet(ui::Symbol& bio, double headerHeight) {
+    constexpr ui::Rect sheetBox = ui::canvas.inset(8, 8);
+    const ui::Rect header{sheetBox.x, sheetBox.y, sheetBox.w, headerHeight};
+    ui::Symbol& sheet = bio.group("", ui::canvas);
+    sheet.plate(sheetBox.inset(-1, -1), theme::line, 13);
+    sheet.plate(sheetBox, theme::ground, 12);
+    sheet.plate(header, theme::panel, 12);
+    sheet.plate({header.x, header.bottom() - 16, header.w, 16}, theme::panel, 0);
+    sheet.plate({header.x, header.bottom() - 2, header.w, 2}, theme::accent, 0);
+    return sheet;
+}
 
 BioBar::BioBar(ui::Rect box, const std::string& name, std::string_view title, ui::Color color)
     : Symbol("", box), meter(bar(name, {0, 21, box.w, 6}, color)),
@@ -98,8 +103,9 @@ void BioSheet::showAbilities(const PlayerRecord& player) {
     Fatigue.set(player.Energy);
     Expectation.set(player.Expectation);
     Personality.set(player.Personality);
+    const auto shown = DisplayRatings(player);
     for (std::size_t index = 0; index < ratings.size(); ++index)
-        ratings[index]->set(displayRating(player, bioRatings[index].rating));
+        ratings[index]->set(shown[bioRatings[index].rating]);
 }
 
 void BioSheet::showLogo(const std::optional<Bytes>& png) {

@@ -6,6 +6,9 @@
 
 namespace zelvor {
 
+/// The paper of a profile, with a band across its top. Its children are placed as on the canvas.
+ui::Symbol& addBlankSheet(ui::Symbol& bio, double headerHeight);
+
 /// A caption and a number above a bar as wide as the box. The number is named `name` + "Disp".
 struct BioBar : ui::Symbol {
     BioBar(ui::Rect box, const std::string& name, std::string_view title, ui::Color color);

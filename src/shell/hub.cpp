@@ -1,10 +1,12 @@
-// The season hub and its home screen, the user's roster.
+#include "shell/hub.h"
+
+#include "league/roster_order.h"
 #include "season/hype.h"
 #include "shell/app.h"
 #include "shell/hub_frame.h"
-#include "shell/message_box.h"
 #include "shell/person_rows.h"
 #include "shell/routes.h"
+#include "shell/saving.h"
 #include "shell/side_panel.h"
 
 namespace zelvor {
@@ -31,12 +33,10 @@ void MainGame(App& app) {
 }
 
 void ViewCurrentRosters(App& app) {
-    constexpr int starters = 5;
     const auto& roster = app.league.userRoster();
-    app.selection.CoachOrplayer = PersonKind::Player;
     app.selection.AllPlayerSorter = {};
-    app.selection.PID = roster.empty() ? std::nullopt : std::optional(roster.front());
-    app.selection.row = 0;
+    app.selection.startList(PersonKind::Player,
+                            roster.empty() ? std::nullopt : std::optional(roster.front()));
     app.league.vars.ScreenMode = ScreenMode::DisplayRoster;
 
     app.screen.ClearScreen();
@@ -48,12 +48,11 @@ void ViewCurrentRosters(App& app) {
     addRowCaptions(app);
     for (int place = 0; const PlayerId id : roster) {
         RosterPlayerDisp& row = DisplayPlayer(app, id);
-        if (place++ < starters)
+        if (place++ < std::ssize(starterPositions))
             row.markStarter();
     }
     if (roster.empty())
-        app.screen.stage.add<ui::Text>("", ui::Rect{10, 280, 650, 40},
-                                       theme::strong.in(theme::dim).centred(), "球队还没有球员");
+        addEmptyListNote(app, "球队还没有球员");
     app.screen.ArrayDisp1.highlight(0);
     UpdateSideBarPresentation(app, app.selection.PID);
     loadHeaderAndMenu(app);

@@ -2,8 +2,10 @@
 
 #include "data/numbers.h"
 #include "shell/app.h"
+#include "shell/hub.h"
 #include "shell/message_box.h"
 #include "shell/routes.h"
+#include "shell/saving.h"
 
 namespace zelvor {
 namespace {
@@ -14,8 +16,8 @@ struct HeaderDisplay : ui::Symbol {
     HeaderDisplay() : Symbol("HeaderDisplay", {0, 0, 960, theme::headerHeight}) {}
 
     ui::Plate& band = headerBand();
-    ui::Text& Team = text("Team", {20, 8, 270, 34}, theme::title);
-    ui::Text& City = text("City", {20, 42, 270, 20}, theme::caption.sized(14));
+    ui::Text& Team = headerTitle("Team", 270);
+    ui::Text& City = headerNote("City", 270);
     ui::Text& Year = figure("Year", {298, 10, 74, 52}, "赛季");
     ui::Text& Win = figure("Win", {382, 10, 50, 52}, "胜");
     ui::Text& Loss = figure("Loss", {438, 10, 50, 52}, "负");
@@ -24,7 +26,7 @@ struct HeaderDisplay : ui::Symbol {
     ui::Button& SaveBtn =
         add<ui::Button>("SaveBtn", ui::Rect{716, 12, 112, 48}, "存储", theme::button, "SaveTxt");
     ui::Text& SaveTxt = SaveBtn.caption();
-    ui::Button& MainMenu = button("MainMenu", {838, 12, 112, 48}, "主菜单");
+    ui::Button& MainMenu = button("MainMenu", ui::headerCorner, "主菜单");
 };
 
 ui::Symbol& putBackground(App& app, std::string name) {
@@ -36,7 +38,7 @@ ui::Symbol& putBackground(App& app, std::string name) {
 void SaveBtn(App& app, HeaderDisplay& header) {
     const bool saved = saveData(app);
     // The green is too dark for the button's own colour.
-    header.SaveBtn.setStyle(saved ? ui::ButtonStyle{{0xDDF7E6}, theme::white, savedGreen}
+    header.SaveBtn.setStyle(saved ? ui::ButtonStyle{theme::paleGreen, theme::white, savedGreen}
                                   : theme::button);
     header.SaveTxt.set(saved ? "存档完毕" : "存储");
 }

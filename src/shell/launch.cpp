@@ -2,8 +2,8 @@
 
 #include "league/new_game.h"
 #include "shell/app.h"
-#include "shell/message_box.h"
 #include "shell/routes.h"
+#include "shell/saving.h"
 
 namespace zelvor {
 namespace {

@@ -30,7 +30,8 @@ constexpr ChoiceLook choices[] = {
     {Choice::FactoryReset, "Btn6", "reset", "恢复出厂", "恢复应用出产设置，并删除你的存档."},
 };
 
-constexpr std::pair<const char*, int> seasonLengths[] = {{"Short", 30}, {"Med", 60}, {"Long", 80}};
+/// One for each of the `seasonLengths`.
+constexpr std::array<const char*, seasonLengths.size()> lengthButtons{"Short", "Med", "Long"};
 
 struct InfoBox : ui::Symbol {
     InfoBox() : Symbol("MMInfo", {330, 190, 370, 282}) { setBackground(theme::panel, 12); }
@@ -57,10 +58,11 @@ struct SeasonLengthBox : ui::Symbol {
     SeasonLengthBox() : Symbol("GameSelection", {371, 262, 329, 116}) {
         setBackground(theme::panel);
         label("赛季长度", {16, 10, 200, 24});
-        for (int index = 0; const auto& [name, games] : seasonLengths)
-            buttons.emplace_back(&button(name, ui::Rect{16, 44, 297, 56}.column(index++, 3, 10),
-                                         fmt::format("{} 场", games)),
-                                 games);
+        for (int index = 0; const int games : seasonLengths) {
+            const ui::Rect box = ui::Rect{16, 44, 297, 56}.column(index, seasonLengths.size(), 10);
+            ui::Button& made = button(lengthButtons[index++], box, fmt::format("{} 场", games));
+            buttons.emplace_back(&made, games);
+        }
     }
 
     void mark(int gamesPerTeam) const {

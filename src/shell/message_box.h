@@ -1,22 +1,21 @@
-// The boxes that open over a screen: messages, the news, and word of trouble with the store.
+// The box that opens over a screen with a message, and waits to be dismissed.
 #pragma once
 
-#include <string_view>
+#include "ui/controls.h"
 
 namespace zelvor {
 
 struct App;
-struct StartUpReport;
+
+struct AlertPage : ui::Dialog {
+    AlertPage(std::string_view title, std::string_view message);
+
+    ui::Text& Title = sheet.text("Title", {24, 22, 472, 42}, theme::title.centred());
+    ui::Text& Alert =
+        sheet.text("Alert", {32, 86, 456, 120}, theme::body.sized(18).centred().wrapped());
+    ui::Button& Done = sheet.button("Done", {160, 218, 200, 52}, "确定", theme::accentButton);
+};
 
 void AddAlertPage(App& app, std::string_view title, std::string_view message);
-
-/// Pages through `LeagueNews`, which it consumes.
-void AddAlertList(App& app);
-
-/// Every save point calls this. A failure is told in a box that stays until it is dismissed.
-bool saveData(App& app);
-
-/// Tells what went wrong with the store at the start, if anything did.
-void reportStartUp(App& app, const StartUpReport& report);
 
 } // namespace zelvor

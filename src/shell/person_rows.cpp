@@ -51,7 +51,6 @@ void showMood(ui::Picture& face, double morale, bool injured) {
 RosterPlayerDisp::RosterPlayerDisp(int index, double top, std::string name)
     : Row(std::move(name), {10, top + rowPitch * index, 650, 54}) {
     setBackground(theme::panel);
-    Position.setPlate(theme::raised);
 }
 
 void RosterPlayerDisp::showPlayer(const PlayerRecord& player) {
@@ -65,8 +64,7 @@ void RosterPlayerDisp::showPlayer(const PlayerRecord& player) {
 }
 
 void RosterPlayerDisp::markStarter() {
-    Position.setColor(theme::accent);
-    Position.setPlate(theme::accentPlate);
+    showChip(Position, Position.content());
 }
 
 void addRowCaptions(App& app, Listed listed, double top) {
@@ -86,6 +84,11 @@ void addCoachRowCaptions(App& app) {
     captions.label("教练", {66, 0, 122, 20});
     captions.label("总评", {292, 0, 200, 20});
     captions.label("合同", {500, 0, 140, 20}, theme::caption.right());
+}
+
+void addEmptyListNote(App& app, std::string_view note) {
+    app.screen.stage.add<ui::Text>("", ui::Rect{10, 280, 650, 40},
+                                   theme::strong.in(theme::dim).centred(), note);
 }
 
 RosterPlayerDisp& DisplayPlayer(App& app, PlayerId id) {

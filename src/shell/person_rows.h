@@ -2,6 +2,7 @@
 #pragma once
 
 #include "league/ids.h"
+#include "shell/marks.h"
 #include "ui/symbol.h"
 
 namespace zelvor {
@@ -22,8 +23,7 @@ struct RosterPlayerDisp : ui::Row {
     void showPlayer(const PlayerRecord& player);
     void markStarter();
 
-    ui::Text& Position =
-        text("Position", {10, 12, 44, 30}, theme::body.sized(15).bold().centred().in(theme::dim));
+    ui::Text& Position = addPositionChip(*this);
     ui::Text& Name = text("Name", {66, 0, 122, 54}, theme::strong);
     ui::Text& PlusSign =
         text("PlusSign", {188, 0, 12, 54}, theme::strong.in(theme::good).centred());
@@ -41,6 +41,9 @@ enum class Listed { Active, Retired };
 void addRowCaptions(App& app, Listed listed = Listed::Active, double top = firstRowY);
 
 void addCoachRowCaptions(App& app);
+
+/// Says, where the rows would stand, why there are none.
+void addEmptyListNote(App& app, std::string_view note);
 
 /// Each adds the next row of the main list.
 RosterPlayerDisp& DisplayPlayer(App& app, PlayerId id);

@@ -8,8 +8,7 @@ struct BioSheet;
 
 // shell
 void MainMenu(App& app);
-void MainGame(App& app); ///< Every road of the season ends here, at the hub.
-void ViewCurrentRosters(App& app);
+void MainGame(App& app);                 ///< Every road of the season ends here, at the hub.
 void RefreshPlayerDisplay(App& app);     ///< Back to the list that a closing panel came from.
 void updateSelection(App& app, int row); ///< A tap on a row of the main list.
 
@@ -31,7 +30,6 @@ void ShowContractPanel(App& app, ContractPanel panel); ///< In the open profile;
 void AddContractPanels(App& app, BioSheet& profile);
 void UpdateContractView(App& app); ///< Weighs the offer to `PID`, and redraws those two panels.
 void FncMMBtn2(App& app);          ///< The staff, by overall.
-void ViewCoaches(App& app);
 void ViewUnemployedList(App& app);
 void ShowCoachProfile(App& app);
 void FncFASortBtn1(App& app); ///< The free agents, by overall.

@@ -64,8 +64,7 @@ void SeasonLinePanel::fill(const PlayerRecord& player) {
     Injury.set(injuryText(player));
     const BoxScore& season = player.Season;
     for (std::size_t index = 0; index < averages_.size(); ++index)
-        averages_[index]->set(
-            fixed(ratio(figureOf(season, averages[index].stat), season.Games), 1));
+        averages_[index]->set(perGameText(figureOf(season, averages[index].stat), season.Games));
 
     const auto show = [&](ui::Text* field, const std::string& shown) {
         field->set(season.Games >= 1 ? shown : "--");

@@ -1,6 +1,7 @@
 // Whom the lists, the side panel and the profiles are about.
 #pragma once
 
+#include "data/numbers.h"
 #include "league/player_enums.h"
 
 #include <optional>
@@ -19,8 +20,8 @@ struct PositionFilter {
 
     /// One place on (+1) or back (-1) in the round All, PG, SG, SF, PF, C.
     void step(int direction) {
-        constexpr int places = enumCount<CourtPosition> + 1;
-        const int place = ((only ? static_cast<int>(*only) + 1 : 0) + direction + places) % places;
+        const int from = only ? static_cast<int>(*only) + 1 : 0;
+        const int place = wrapped(from + direction, enumCount<CourtPosition> + 1);
         only = place == 0 ? std::nullopt : std::optional(static_cast<CourtPosition>(place - 1));
     }
 };
@@ -32,6 +33,13 @@ struct Selection {
     PositionFilter AllPlayerSorter;
     std::string_view StatSorter = "总评"; ///< The key that ranks free agents or unemployed coaches.
     int homeCity = 0;                     ///< The row of `USCities` chosen for a new franchise.
+
+    /// A fresh list opens on its first row; an empty one on nobody.
+    void startList(PersonKind kind, std::optional<int> first) {
+        CoachOrplayer = kind;
+        PID = first;
+        row = 0;
+    }
 };
 
 } // namespace zelvor

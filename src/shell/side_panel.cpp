@@ -2,7 +2,10 @@
 
 #include "data/numbers.h"
 #include "league/ratings.h"
+#include "season/finances.h"
 #include "shell/app.h"
+#include "shell/hub.h"
+#include "shell/marks.h"
 #include "shell/routes.h"
 
 #include <fmt/format.h>
@@ -46,12 +49,11 @@ struct PanelContent {
 
 PanelContent playerContent(const PlayerRecord& player) {
     const BoxScore& season = player.Season;
-    const auto perGame = [&](double total) { return fixed(ratio(total, season.Games), 1); };
     const int attempts = season.Games < 1 ? 0 : season.FieldGoalAttempts;
     PanelContent content{.figures = {{{"命中%", fixed(ratio(season.FieldGoalsMade, attempts), 3)},
-                                      {"场均得分", perGame(season.Points)},
-                                      {"篮板", perGame(season.rebounds())},
-                                      {"助攻", perGame(season.Assists)}}}};
+                                      {"场均得分", perGameText(season.Points, season.Games)},
+                                      {"篮板", perGameText(season.rebounds(), season.Games)},
+                                      {"助攻", perGameText(season.Assists, season.Games)}}}};
     for (int index = 0; const PlayerBar& bar : playerBars)
         content.bars[index++] = {bar.label, displayRating(player, bar.rating)};
     return content;
@@ -119,17 +121,10 @@ PanelContent coachContent(const CoachRecord& coach) {
 }
 
 void paintFinances(PlayerBioSideScreen& panel, const League& league) {
-    double staffWages = 0;
-    for (const StaffRole post : staffPosts)
-        if (const CoachRecord* coach = league.userStaff(post))
-            staffWages += coach->Salary;
-    const auto balance = [](ui::Text& text, double amount) {
-        text.set(millions(amount, 1), amount < 0 ? theme::bad : theme::ink);
-    };
     panel.Player.set(millions(league.userTeam().Payroll, 1));
-    panel.Staff.set(millions(staffWages, 1));
-    balance(panel.CapRoom, capRoom(league, league.vars.UserTeamId));
-    balance(panel.Current, league.vars.TeamFunds);
+    panel.Staff.set(millions(projectFinances(league).staffWages, 1));
+    showBalance(panel.CapRoom, capRoom(league, league.vars.UserTeamId));
+    showBalance(panel.Current, league.vars.TeamFunds);
 }
 
 void paintPanel(App& app, const PanelContent& content) {

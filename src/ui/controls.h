@@ -18,7 +18,6 @@ public:
 
     TabBar(Rect box, const std::vector<Tab>& tabs);
 
-    Button& operator[](int index) { return *buttons_.at(index); }
     /// Marks one tab; an index of none marks none.
     void select(int index);
     /// A press marks the tab and hands its index to `handler`.

@@ -49,11 +49,6 @@ void Text::paint(Painter& painter) const {
     painter.text(text_, plate_.alpha > 0 ? area().inset(4, 0) : area(), style_);
 }
 
-void Plate::setColor(Color color) {
-    color_ = color;
-    changed();
-}
-
 void Plate::paint(Painter& painter) const {
     painter.fill(area(), color_, radius_);
 }

@@ -41,8 +41,6 @@ public:
     Plate(std::string name, Rect box, Color color, double radius = theme::corner)
         : Node(std::move(name), box), color_(color), radius_(radius) {}
 
-    void setColor(Color color);
-
 protected:
     void paint(Painter& painter) const override;
     bool solid() const override { return true; }
@@ -63,7 +61,6 @@ public:
     /// 0 is empty and 1 is full.
     void setShare(double share) { setLength(share * box().w); }
     void setColor(Color color);
-    double length() const { return length_; }
 
     std::string content() const override;
 

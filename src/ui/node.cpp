@@ -113,6 +113,7 @@ void Node::render(Painter& painter, Rect view) const {
 Node* Node::topmostAt(Point inParent) {
     if (!visible_ || (mask_ && !mask_->contains(inParent)))
         return nullptr;
+    // NOLINTNEXTLINE(modernize-loop-convert): Clang 14 cannot read GCC 12's range adaptors.
     for (auto child = children_.rbegin(); child != children_.rend(); ++child)
         if (Node* hit = (*child)->topmostAt(inParent - box_.origin()))
             return hit;

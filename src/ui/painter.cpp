@@ -32,17 +32,6 @@ QPen roundPen(Color color, double width) {
     return {qt(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
 
-void fillWith(QPainter& device, Rect box, const QBrush& brush, double radius) {
-    if (box.empty())
-        return;
-    if (radius <= 0)
-        return device.fillRect(qt(box), brush);
-    radius = std::min({radius, box.w / 2, box.h / 2});
-    device.setPen(Qt::NoPen);
-    device.setBrush(brush);
-    device.drawRoundedRect(qt(box), radius, radius);
-}
-
 QSize pixelSize(const QPainter& device, Rect box) {
     return device.deviceTransform().mapRect(qt(box)).size().toSize();
 }
@@ -69,14 +58,14 @@ Painter::Painter(QPainter& device, Caches& caches) : device_(device), caches_(ca
 }
 
 void Painter::fill(Rect box, Color color, double radius) {
-    if (color.alpha > 0)
-        fillWith(device_, box, qt(color), radius);
-}
-
-void Painter::gradient(Rect box, Color top, Color bottom, double radius) {
-    QLinearGradient fade(0, box.y, 0, box.bottom());
-    fade.setStops({{0, qt(top)}, {1, qt(bottom)}});
-    fillWith(device_, box, fade, radius);
+    if (color.alpha <= 0 || box.empty())
+        return;
+    if (radius <= 0)
+        return device_.fillRect(qt(box), qt(color));
+    radius = std::min({radius, box.w / 2, box.h / 2});
+    device_.setPen(Qt::NoPen);
+    device_.setBrush(qt(color));
+    device_.drawRoundedRect(qt(box), radius, radius);
 }
 
 void Painter::outline(Rect box, Color color, double radius, double width) {
@@ -89,20 +78,9 @@ void Painter::circle(Point centre, double radius, Color color) {
     fill(Rect{centre.x, centre.y, 0, 0}.inset(-radius, -radius), color, radius);
 }
 
-void Painter::line(Point from, Point to, Color color, double width) {
-    const Point ends[] = {from, to};
-    polyline(ends, color, width);
-}
-
 void Painter::polyline(std::span<const Point> points, Color color, double width) {
     device_.setPen(roundPen(color, width));
     device_.drawPolyline(qt(points));
-}
-
-void Painter::polygon(std::span<const Point> points, Color color) {
-    device_.setPen(Qt::NoPen);
-    device_.setBrush(qt(color));
-    device_.drawPolygon(qt(points));
 }
 
 void Painter::text(const std::string& text, Rect box, const TextStyle& style) {

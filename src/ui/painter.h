@@ -32,13 +32,9 @@ public:
     Painter(QPainter& device, Caches& caches);
 
     void fill(Rect box, Color color, double radius = 0);
-    /// Fades from `top` to `bottom`.
-    void gradient(Rect box, Color top, Color bottom, double radius = 0);
     void outline(Rect box, Color color, double radius = 0, double width = 1);
     void circle(Point centre, double radius, Color color);
-    void line(Point from, Point to, Color color, double width = 1);
     void polyline(std::span<const Point> points, Color color, double width = 1);
-    void polygon(std::span<const Point> points, Color color);
     void text(const std::string& text, Rect box, const TextStyle& style);
     /// A file of assets/, as large as fits in the middle of `box`; with a tint, in that one colour.
     void svg(const std::string& asset, Rect box, std::optional<Color> tint = {});

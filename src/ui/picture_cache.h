@@ -18,7 +18,7 @@ namespace zelvor::ui {
 /// Each picture comes as large as fits into `pixels` with its proportions kept.
 class PictureCache {
 public:
-    QImage svg(const std::string& asset, QSize pixels, std::optional<Color> tint);
+    QImage svg(const std::string& name, QSize pixels, std::optional<Color> tint);
     /// A null image if the bytes are no picture.
     QImage png(const Bytes& file, QSize pixels);
 

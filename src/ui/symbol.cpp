@@ -53,6 +53,14 @@ Plate& Symbol::headerBand(double height) {
     return plate({0, 0, canvas.w, height - 2}, theme::panel, 0);
 }
 
+Text& Symbol::headerTitle(std::string name, double width, std::string_view content) {
+    return text(std::move(name), {20, 8, width, 34}, theme::title, content);
+}
+
+Text& Symbol::headerNote(std::string name, double width, std::string_view content) {
+    return text(std::move(name), {20, 42, width, 20}, theme::caption.sized(14), content);
+}
+
 Bar& Symbol::bar(std::string name, Rect box, Color color, Color track) {
     return add<Bar>(std::move(name), box, color, track);
 }
@@ -84,7 +92,7 @@ Button::Button(std::string name, Rect box, std::string_view caption, ButtonStyle
     setStyle(style);
 }
 
-Button& Button::withIcon(std::string_view name) {
+Button& Button::withIcon(std::string_view icon) {
     constexpr double side = 24, tallFrom = 64;
     const Rect whole = area();
     Rect place{(whole.w - side) / 2, (whole.h - side) / 2, side, side};
@@ -95,7 +103,7 @@ Button& Button::withIcon(std::string_view name) {
         place.x = 12;
         caption_.setBox({place.right() + 2, 0, whole.w - place.right() - 12, whole.h});
     }
-    icon_ = &icon("", place, name, style_.ink);
+    icon_ = &Symbol::icon("", place, icon, style_.ink);
     return *this;
 }
 

@@ -7,6 +7,9 @@ namespace zelvor::ui {
 
 class Button;
 
+/// The button at the right end of the header band: the way back, or on.
+inline constexpr Rect headerCorner{838, 12, 112, 48};
+
 /// Children lie in the order they are made, later ones on top, placed from the symbol's corner.
 class Symbol : public Node {
 public:
@@ -30,6 +33,9 @@ public:
     Plate& rule(Point from, double width);
     /// The band across the top of a screen, with the accent line under it.
     Plate& headerBand(double height = theme::headerHeight);
+    /// The two lines at the left of that band.
+    Text& headerTitle(std::string name, double width, std::string_view content = {});
+    Text& headerNote(std::string name, double width, std::string_view content = {});
     Bar& bar(std::string name, Rect box, Color color = theme::data, Color track = theme::line);
     Picture& picture(std::string name, Rect box, std::string_view asset = {});
     /// One of assets/icons/ by its bare name, such as "flame".

@@ -55,9 +55,4 @@ void TableRow::setColor(Color color) {
         shown->setColor(color);
 }
 
-void TableRow::highlight() {
-    setBackground(theme::accentPlate, 4);
-    setColor(theme::accent);
-}
-
 } // namespace zelvor::ui

@@ -34,8 +34,6 @@ public:
     /// Fills the cells from the left.
     void set(const std::vector<std::string>& texts);
     void setColor(Color color);
-    /// Marks the line of the user's own team or player.
-    void highlight();
 
 private:
     std::vector<Text*> cells_;

@@ -47,6 +47,8 @@ inline constexpr ui::Color ground{0x0D1420}, panel{0x172133}, raised{0x22304A}, 
 inline constexpr ui::Color ink{0xF2F5FA}, dim{0x97A6BF};
 inline constexpr ui::Color accent{0xFF8A2A}, accentPlate{0x3A2A1C};
 inline constexpr ui::Color data{0x4DA3FF}, good{0x3DD68C}, bad{0xFF5C5C}, gold{0xFFD300};
+inline constexpr ui::Color own{0x00CCFF};       ///< the user's team and players among the league's
+inline constexpr ui::Color paleGreen{0xDDF7E6}; ///< under a green too dark for the ground
 inline constexpr ui::Color white{0xFFFFFF}, none{0, 0};
 /// Laid over a screen that waits behind a box.
 inline constexpr ui::Color shade{0x05080E, 0.72};

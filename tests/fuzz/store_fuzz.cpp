@@ -66,7 +66,8 @@ League smallCareer() {
 class SlotLoader {
 public:
     SlotLoader() {
-        for (const auto& [key, value] : stored::encode(league_)) {
+        stored::PlayerRows playerRows;
+        for (const auto& [key, value] : stored::encode(league_, playerRows)) {
             store_.write(key, value);
             entries_.push_back({key, {value.begin(), value.end()}});
         }

@@ -1,5 +1,6 @@
 #include "driver/screen_test.h"
 #include "league/moves.h"
+#include "shell/hub.h"
 #include "shell/routes.h"
 
 namespace zelvor {

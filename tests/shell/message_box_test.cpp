@@ -1,5 +1,6 @@
 #include "driver/screen_test.h"
 #include "shell/message_box.h"
+#include "shell/news_box.h"
 
 namespace zelvor {
 namespace {

@@ -119,7 +119,7 @@ PlayerStatsBioCareerStats::PlayerStatsBioCareerStats(const League& league,
                      {std::to_string(made), std::to_string(attempts), percentage(made, attempts)});
     for (int total : {season.Points, season.Rebounds, season.Assists, season.Turnovers,
                       season.Steals, season.Blocks})
-        texts.push_back(fixed(ratio(total, season.Games), 1));
+        texts.push_back(perGameText(total, season.Games));
     set(texts);
     cell("PTS").setColor(theme::accent);
 }

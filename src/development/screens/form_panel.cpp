@@ -60,8 +60,7 @@ ui::Text& FormPanel::addTile(std::string name, int place, std::string_view capti
 }
 
 void FormPanel::stepRating(int step) {
-    const int count = grownRatings.size();
-    FormStat = grownRatings[(static_cast<int>(FormStat) + step + count) % count];
+    FormStat = grownRatings[wrapped(static_cast<int>(FormStat) + step, grownRatings.size())];
 }
 
 void FormPanel::UpdateFormDisp(const PlayerRecord& player, int gamesPerTeam) {

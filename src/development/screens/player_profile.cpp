@@ -1,4 +1,5 @@
 // The player profile over a list: its tabs, its buttons, and the steps from player to player.
+#include "data/numbers.h"
 #include "development/perks.h"
 #include "development/screens/player_bio.h"
 #include "development/training.h"
@@ -102,7 +103,7 @@ void presentPlayer(App& app) {
 void cyclePlayers(App& app, int step) {
     const ui::RowList& rows = app.screen.ArrayDisp1;
     for (int moved = 1; moved <= rows.size(); ++moved) {
-        const int row = (app.selection.row + moved * step + rows.size()) % rows.size();
+        const int row = wrapped(app.selection.row + moved * step, rows.size());
         if (isStaffRow(rows[row]))
             continue;
         app.selection.row = row;

@@ -31,6 +31,7 @@ std::vector<TraitMC*> StatsPanel::UpdateTraitDisplay(const PlayerRecord& player)
     // Badges keep the width of the tiles above until the row is full.
     const int places = static_cast<int>(std::max(held.size(), tilesAcross));
     std::vector<TraitMC*> made;
+    made.reserve(held.size());
     for (int place = 0; Trait trait : held)
         made.push_back(&badges_.add<TraitMC>(badges_.area().column(place++, places, gap), trait));
     return made;

@@ -1,5 +1,6 @@
 #include "draft/screens/amateur_profile.h"
 
+#include "data/numbers.h"
 #include "draft/computer_pick.h"
 #include "draft/draft.h"
 #include "draft/screens/amateur_bio.h"
@@ -16,7 +17,7 @@ namespace {
 void cyclePlayers(App& app, int step) {
     const ui::RowList& rows = app.screen.ArrayDisp1;
     Selection& selection = app.selection;
-    selection.row = (selection.row + step + rows.size()) % rows.size();
+    selection.row = wrapped(selection.row + step, rows.size());
     selection.PID = rows[selection.row].Ident;
     updateAmateurProfile(app);
 }

@@ -36,8 +36,8 @@ struct Background2 : ui::Symbol {
     }
 
     ui::Plate& band = headerBand();
-    ui::Text& Draft = text("Draft", {20, 8, 500, 34}, theme::title);
-    ui::Text& subtitle = label("第一轮的顺序", {20, 42, 500, 20}, theme::caption.sized(14));
+    ui::Text& Draft = headerTitle("Draft", 500);
+    ui::Text& subtitle = headerNote("", 500, "第一轮的顺序");
     ui::Text& YourPicks = text("YourPicks", {26, 576, 680, 54}, theme::strong);
     ui::Button& Next =
         button("Next", {734, 576, 216, 54}, "开始选秀", theme::accentButton.sized(20));

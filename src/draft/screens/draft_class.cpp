@@ -13,8 +13,8 @@ struct DraftClassHeader : ui::Symbol {
     explicit DraftClassHeader(const League& league)
         : Symbol("DraftClassHeader", {0, 0, ui::canvas.w, theme::headerHeight}) {
         headerBand();
-        label(fmt::format("{} 届新秀", league.vars.SeasonYear), {20, 8, 600, 34}, theme::title);
-        label("打开球员资料, 让球探花时间了解他", {20, 42, 600, 20}, theme::caption.sized(14));
+        headerTitle("", 600, fmt::format("{} 届新秀", league.vars.SeasonYear));
+        headerNote("", 600, "打开球员资料, 让球探花时间了解他");
         figure("ClassSize", {840, 10, 100, 52}, "参选人数")
             .set(static_cast<int>(league.Rookies.size()));
     }

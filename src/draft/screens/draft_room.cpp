@@ -53,10 +53,9 @@ void announcePick(App& app, int id) {
     const PlayerRecord& rookie = app.league.rookie(id);
     app.draftRoom->latestPick = fmt::format("{}: {} ({})", app.league.team(rookie.TeamId).CityName,
                                             shortName(rookie), textOf(rookie.Position));
-    const ui::RowList& rows = app.screen.ArrayDisp1;
-    for (int row = 0; row < rows.size(); ++row)
-        if (rows[row].Ident == id)
-            rows.at<RookiePlayerDisp>(row).showDraftStatus(app.league, rookie);
+    for (const auto& row : app.screen.ArrayDisp1)
+        if (row->Ident == id)
+            dynamic_cast<RookiePlayerDisp&>(*row).showDraftStatus(app.league, rookie);
 }
 
 void EndTheDraft(App& app) {

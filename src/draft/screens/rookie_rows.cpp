@@ -5,6 +5,7 @@
 #include "draft/screens/amateur_profile.h"
 #include "league/person_text.h"
 #include "shell/app.h"
+#include "shell/person_rows.h"
 #include "shell/side_panel.h"
 
 #include <algorithm>
@@ -53,11 +54,9 @@ void finishList(App& app, const ui::ScrollBand& band) {
     const ui::RowList& rows = app.screen.ArrayDisp1;
     addCaptions(app, band);
     if (rows.empty())
-        app.screen.stage.add<ui::Text>("", ui::Rect{10, 280, 650, 40},
-                                       theme::strong.in(theme::dim).centred(), "这个位置没有新秀");
-    app.selection.CoachOrplayer = PersonKind::Player;
-    app.selection.PID = rows.empty() ? std::nullopt : std::optional(rows[0].Ident);
-    app.selection.row = 0;
+        addEmptyListNote(app, "这个位置没有新秀");
+    app.selection.startList(PersonKind::Player,
+                            rows.empty() ? std::nullopt : std::optional(rows[0].Ident));
     rows.highlight(0);
     app.screen.mainScroller.layStrip(band);
 }
@@ -68,7 +67,6 @@ RookiePlayerDisp::RookiePlayerDisp(int id, double top, const PlayerRecord& playe
     : Row("RookiePlayerDisp", {10, top, 650, 54}) {
     Ident = id;
     setBackground(theme::panel);
-    Position.setPlate(theme::raised);
     Position.set(textOf(player.Position));
     Name.set(shortName(player));
     Age.set(player.Vitals.Age);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "draft/scouting.h"
+#include "shell/marks.h"
 #include "ui/scroller.h"
 
 #include <string>
@@ -21,8 +22,7 @@ struct RookiePlayerDisp : ui::Row {
     /// Where he is expected to go or, once he is drafted, where he went.
     void showDraftStatus(const League& league, const PlayerRecord& rookie);
 
-    ui::Text& Position =
-        text("Position", {10, 12, 44, 30}, theme::body.sized(15).bold().centred().in(theme::dim));
+    ui::Text& Position = addPositionChip(*this);
     ui::Text& Name = text("Name", {66, 0, 134, 54}, theme::strong);
     ui::Picture& Scouted = icon("Scouted", {206, 15, 24, 24}, "search", theme::good);
     ui::Text& Age = text("Age", {240, 0, 36, 54}, theme::body.in(theme::dim).centred());

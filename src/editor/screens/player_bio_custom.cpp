@@ -9,7 +9,6 @@
 namespace zelvor {
 namespace {
 
-constexpr ui::Rect sheetBox = ui::canvas.inset(8, 8);
 constexpr ui::Rect personalBox{268, 76, 676, 44}, ratingsBox{16, 176, 928, 378};
 constexpr double moodTop = 134, statsTop = 562;
 
@@ -43,12 +42,7 @@ constexpr std::array<RatingPlace, enumCount<Rating>> ratingPlaces{{
 }};
 
 ui::Symbol& addSheet(ui::Symbol& bio) {
-    ui::Symbol& sheet = bio.group("", ui::canvas);
-    sheet.plate(sheetBox.inset(-1, -1), theme::line, 13);
-    sheet.plate(sheetBox, theme::ground, 12);
-    sheet.plate({sheetBox.x, sheetBox.y, sheetBox.w, 60}, theme::panel, 12);
-    sheet.plate({sheetBox.x, 52, sheetBox.w, 16}, theme::panel, 0);
-    sheet.plate({sheetBox.x, 66, sheetBox.w, 2}, theme::accent, 0);
+    ui::Symbol& sheet = addBlankSheet(bio, 60);
     sheet.label("名", {76, 15, 20, 44}, theme::caption.sized(15));
     sheet.label("姓", {296, 15, 20, 44}, theme::caption.sized(15));
     for (int column : {0, 1})
@@ -88,12 +82,6 @@ PlayerBioCustom::RatingLine addRating(ui::Symbol& bio, const RatingPlace& place,
     const std::string number = std::to_string(place.buttons);
     return {&bar, &bio.button("Minus" + number, buttons.column(0, 2, 6)).withIcon("minus"),
             &bio.button("Plus" + number, buttons.column(1, 2, 6)).withIcon("plus")};
-}
-
-/// Unlike a rating, such a value is told in full when it passes 100.
-void showUncapped(BioBar& bar, double value) {
-    bar.set(value);
-    bar.number.set(fixed(value, 0));
 }
 
 } // namespace
@@ -148,13 +136,14 @@ void PlayerBioCustom::showPlayer(const PlayerRecord& player) {
                              fixed(line.ThreePointPct, 3), fixed(line.Turnovers, 1),
                              fixed(line.FreeThrowAttempts, 1)));
 
-    showUncapped(Value, player.Overall);
-    showUncapped(Morale, player.Morale);
-    showUncapped(Fatigue, player.SecondEnergy);
-    showUncapped(Expectation, player.Expectation);
-    showUncapped(Personality, player.Personality);
+    Value.setInFull(player.Overall);
+    Morale.setInFull(player.Morale);
+    Fatigue.setInFull(player.SecondEnergy);
+    Expectation.setInFull(player.Expectation);
+    Personality.setInFull(player.Personality);
+    const auto shown = DisplayRatings(player);
     for (Rating rating : allOf<Rating>())
-        ratings[rating].bar->set(displayRating(player, rating));
+        ratings[rating].bar->set(shown[rating]);
 }
 
 } // namespace zelvor

@@ -99,10 +99,12 @@ void columns(auto& row, Is<Need> auto& need) {
 
 void needsColumn(auto& row, int column, auto& positions) {
     std::vector<Need> needs;
+    needs.reserve(positions.size());
     for (const CourtPosition position : positions)
         needs.push_back({position});
     row(column, needs);
     std::vector<CourtPosition> loaded;
+    loaded.reserve(needs.size());
     for (const Need& need : needs)
         loaded.push_back(need.position);
     restore(positions, loaded);

@@ -1,5 +1,7 @@
 #include "match/engine/rotation.h"
 
+#include "match/game_clock.h"
+
 #include <algorithm>
 #include <bit>
 #include <optional>
@@ -12,11 +14,10 @@ namespace {
 using enum CourtPosition;
 
 constexpr int injuryThatEndsGame = 3;
-constexpr int closerMinutes = 30; ///< Who is planned for more finishes the game.
-constexpr int fullGameMinutes = 48;
-constexpr int anyMinutes = fullGameMinutes + 1; ///< More than anyone is planned for.
-constexpr int callRounds = 5;                   ///< How often each candidate draws for a place.
-constexpr double claimDraws = 400;              ///< His draw is below this.
+constexpr int closerMinutes = 30;              ///< Who is planned for more finishes the game.
+constexpr int anyMinutes = minutesPerGame + 1; ///< More than anyone is planned for.
+constexpr int callRounds = 5;                  ///< How often each candidate draws for a place.
+constexpr double claimDraws = 400;             ///< His draw is below this.
 
 // Levels of `Energy`.
 constexpr double freshAbove = 90;     ///< Fit to come in.
@@ -113,7 +114,7 @@ std::optional<int> whoNeedsRest(Court& court, const Squad& squad) {
         const int slot = std::countr_zero(places);
         const Entrant& player = squad[slot];
         const int draws = player->Energy < wearyBelow ? 100 : 300;
-        if (fullGameMinutes - player->PlannedMinutes > court.random.real(0, draws))
+        if (minutesPerGame - player->PlannedMinutes > court.random.real(0, draws))
             return slot;
     }
     return std::nullopt;

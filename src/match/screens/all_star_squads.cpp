@@ -8,8 +8,6 @@
 namespace zelvor {
 namespace {
 
-constexpr ui::Color ownPlayer{0x00CCFF};
-
 constexpr ui::Column columns[] = {{"Position", "位置", 44},
                                   {"Name", "球员", 0, ui::Align::Left},
                                   {"PTS", "场均得分", 70},
@@ -27,15 +25,15 @@ void listAllStarSquads(ui::Symbol& panel, const League& league, const Match& mat
         for (int place = 0; PlayerId id : match.lineup(side)) {
             const PlayerRecord& player = league.player(id);
             const BoxScore& season = player.Season;
-            const auto perGame = [&](int total) { return fixed(ratio(total, season.Games), 1); };
             auto& row =
                 panel.add<ui::TableRow>("AllStar", ui::Rect{left, 160 + 33 * place, 440, 33},
                                         columns, place, theme::body.sized(17));
-            row.set({placeLabel(place), shortName(player), perGame(season.Points),
-                     perGame(season.rebounds()), perGame(season.Assists)});
+            row.set({placeLabel(place), shortName(player), perGameText(season.Points, season.Games),
+                     perGameText(season.rebounds(), season.Games),
+                     perGameText(season.Assists, season.Games)});
             row.cell("Position").setColor(place < playersOnCourt ? theme::accent : theme::dim);
             if (league.isUser(player.TeamId))
-                row.cell("Name").setColor(ownPlayer);
+                row.cell("Name").setColor(theme::own);
             ++place;
         }
     }

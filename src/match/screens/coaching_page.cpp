@@ -6,6 +6,7 @@
 #include "match/screens/game_day.h"
 #include "match/screens/game_marks.h"
 #include "shell/app.h"
+#include "shell/marks.h"
 
 #include <fmt/format.h>
 
@@ -76,7 +77,7 @@ struct RosterMatchups : ui::Row {
         Double.caption().set(player.DoubleTeamed ? "取消包夹" : "包夹");
     }
 
-    ui::Text& Position = text("Position", {10, 12, 44, 30});
+    ui::Text& Position = addPositionChip(*this);
     ui::Text& Name = text("Name", {66, 0, 180, 54}, theme::strong);
     ui::Text& Off = text("Off", {250, 0, 60, 54}, theme::body.bold().centred());
     ui::Button& Double = button("Double", {322, 5, 112, 44});

@@ -10,6 +10,7 @@
 #include "shell/app.h"
 #include "shell/message_box.h"
 #include "shell/routes.h"
+#include "shell/saving.h"
 
 namespace zelvor {
 namespace {

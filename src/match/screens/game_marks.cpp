@@ -23,12 +23,6 @@ std::string placeLabel(int place) {
     return place < shownPlaces ? std::to_string(place + 1) : "IR";
 }
 
-void showChip(ui::Text& chip, std::string_view text, bool onCourt) {
-    chip.set(text);
-    chip.setStyle(theme::body.sized(15).bold().centred().in(onCourt ? theme::accent : theme::dim));
-    chip.setPlate(onCourt ? theme::accentPlate : theme::raised);
-}
-
 void showName(ui::Text& name, const PlayerRecord& player, ui::Color color) {
     name.set(shortName(player), player.GameFouls >= foulOutLimit ? warningRed : color);
 }

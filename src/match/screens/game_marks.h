@@ -14,9 +14,6 @@ inline constexpr int shownPlaces = 12;
 /// "C" to "PG" on the court, then 6 to 12, then "IR".
 std::string placeLabel(int place);
 
-/// A chip for a position or a place, lit for one on the court.
-void showChip(ui::Text& chip, std::string_view text, bool onCourt = true);
-
 /// Shows a player's name, in red once he has fouled out.
 void showName(ui::Text& name, const PlayerRecord& player, ui::Color color = theme::ink);
 

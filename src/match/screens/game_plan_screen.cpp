@@ -47,13 +47,13 @@ struct SubsGamePlan : ui::Symbol {
     int lastRow = 0; ///< Which five of the lineup the last row of cards shows.
 
     ui::Plate& band = headerBand();
-    ui::Text& Title = text("Title", {20, 8, 380, 34}, theme::title, "比赛计划");
-    ui::Text& Situation = text("Situation", {20, 42, 380, 20}, theme::caption.sized(14));
+    ui::Text& Title = headerTitle("Title", 380, "比赛计划");
+    ui::Text& Situation = headerNote("Situation", 380);
     ui::Symbol& LineupBtns = group("LineupBtns", {430, 12, 264, 48});
     ui::Button& AutoMins = LineupBtns.button("AutoMins", {0, 0, 120, 48}, "自动安排");
     ui::Button& Subs = LineupBtns.button("Subs", {144, 0, 120, 48}, "阵容");
     ui::Button& GamePlan = button("GamePlan", {700, 12, 120, 48}, "防守战术");
-    ui::Button& CloseSubs = button("CloseSubs", {838, 12, 112, 48}, "完成", theme::accentButton);
+    ui::Button& CloseSubs = button("CloseSubs", ui::headerCorner, "完成", theme::accentButton);
 };
 
 SubsGamePlan* openPlan(const App& app) {
@@ -72,9 +72,8 @@ void clearRows(App& app) {
 }
 
 void UpdateArrayChangesSubs(App& app) {
-    const ui::RowList& cards = app.screen.ArrayDisp1;
-    for (int place = 0; place < cards.size(); ++place)
-        cards.at<RosterStarters>(place).set(app.league, cards[place].Ident);
+    for (const auto& card : app.screen.ArrayDisp1)
+        dynamic_cast<RosterStarters&>(*card).set(app.league, card->Ident);
     openPlan(app)->Total.set(fmt::format("{}/{}", plannedMinutesTotal(app.league), teamMinutes));
 }
 

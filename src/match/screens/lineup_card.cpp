@@ -1,5 +1,7 @@
 #include "match/screens/lineup_card.h"
 
+#include "shell/marks.h"
+
 #include <algorithm>
 
 namespace zelvor {

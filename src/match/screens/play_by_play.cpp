@@ -5,6 +5,7 @@
 #include "match/orders.h"
 #include "match/screens/game_day.h"
 #include "shell/app.h"
+#include "shell/marks.h"
 
 #include <fmt/format.h>
 

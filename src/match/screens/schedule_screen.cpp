@@ -6,6 +6,7 @@
 #include "match/screens/game_marks.h"
 #include "shell/app.h"
 #include "shell/hub_frame.h"
+#include "shell/marks.h"
 #include "shell/message_box.h"
 #include "shell/routes.h"
 #include "ui/controls.h"

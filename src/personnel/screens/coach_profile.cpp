@@ -1,7 +1,9 @@
 // The coach profile over a list: its tabs, the steps from coach to coach, and the contract talks.
+#include "data/numbers.h"
 #include "personnel/offer_terms.h"
 #include "personnel/screens/coach_bio.h"
 #include "personnel/screens/offer_messages.h"
+#include "personnel/screens/staff_screen.h"
 #include "shell/app.h"
 #include "shell/message_box.h"
 #include "shell/person_rows.h"
@@ -56,7 +58,7 @@ void cycleCoaches(App& app, int step) {
         // The list of the retired has players too. The lap ends at the row that it began on.
         const ui::RowList& rows = app.screen.ArrayDisp1;
         do
-            selection.row = (selection.row + step + rows.size()) % rows.size();
+            selection.row = wrapped(selection.row + step, rows.size());
         while (!isStaffRow(rows[selection.row]));
         selection.PID = rows[selection.row].Ident;
     }

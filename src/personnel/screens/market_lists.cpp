@@ -16,21 +16,17 @@ void loadTitleAndMenu(App& app, std::string_view title, std::string_view hint) {
         return;
     auto& band = app.screen.FGImage.put<ui::Symbol>("ListTitle", ui::Rect{0, 0, 960, 72});
     band.headerBand();
-    band.label(title, {20, 8, 600, 34}, theme::title);
-    band.text("Hint", {20, 42, 600, 20}, theme::caption.sized(14), hint);
+    band.headerTitle("", 600, title);
+    band.headerNote("Hint", 600, hint);
 }
 
 void startList(App& app, ScreenMode mode, PersonKind kind, const std::vector<int>& ids) {
     app.league.vars.ScreenMode = mode;
-    app.selection.CoachOrplayer = kind;
-    app.selection.PID = ids.empty() ? std::nullopt : std::optional(ids.front());
-    app.selection.row = 0;
+    app.selection.startList(kind, ids.empty() ? std::nullopt : std::optional(ids.front()));
     app.screen.ClearScreen();
     LoadBackgroundImage(app);
     if (ids.empty())
-        app.screen.stage.add<ui::Text>("", ui::Rect{10, 280, 650, 40},
-                                       theme::strong.in(theme::dim).centred(),
-                                       "目前没有人可以签约");
+        addEmptyListNote(app, "目前没有人可以签约");
 }
 
 void LoadFASortList(App& app) {

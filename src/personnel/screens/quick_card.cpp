@@ -1,5 +1,6 @@
 #include "personnel/screens/quick_card.h"
 
+#include "development/profile_text.h"
 #include "league/person_text.h"
 #include "shell/app.h"
 #include "shell/season_line_panel.h"
@@ -18,13 +19,13 @@ struct PlayerSimpleBio : BioSheet {
         onRelease([this] { remove(); });
     }
 
-    void UpdateSimpleBioDisplay(const PlayerRecord& player, const TeamRecord& team) {
+    void UpdateSimpleBioDisplay(const League& league, const PlayerRecord& player) {
+        const TeamRecord& team = league.team(player.TeamId);
         showIdentity(player);
         showAbilities(player);
         showLogo(team.LogoImage);
         Team.set(teamName(team));
-        Contract.set(player.ContractYears >= 1 ? termsText(player.ContractYears, player.Salary)
-                                               : "合同到期");
+        Contract.set(contractText(league, player));
         Stats.fill(player);
     }
 
@@ -36,9 +37,8 @@ struct PlayerSimpleBio : BioSheet {
 
 void LoadSimpleBio(App& app, PlayerId id) {
     app.selection.PID = id;
-    const PlayerRecord& player = app.league.player(id);
     auto& card = app.screen.SplashPage3.put<PlayerSimpleBio>();
-    card.UpdateSimpleBioDisplay(player, app.league.team(player.TeamId));
+    card.UpdateSimpleBioDisplay(app.league, app.league.player(id));
 }
 
 } // namespace zelvor

@@ -1,4 +1,5 @@
-// The user's three staff posts.
+#include "personnel/screens/staff_screen.h"
+
 #include "data/numbers.h"
 #include "league/person_text.h"
 #include "personnel/rankings.h"
@@ -66,9 +67,8 @@ void ViewCoaches(App& app) {
     const CoachId headCoach = app.league.userTeam().HeadCoachId;
     app.league.vars.ScreenMode = ScreenMode::Staff;
     app.selection.StatSorter = coachKeys.front().label;
-    app.selection.CoachOrplayer = PersonKind::Coach;
-    app.selection.PID = headCoach == noCoach ? std::nullopt : std::optional(headCoach);
-    app.selection.row = 0;
+    app.selection.startList(PersonKind::Coach,
+                            headCoach == noCoach ? std::nullopt : std::optional(headCoach));
 
     app.screen.ClearScreen();
     LoadBackgroundImage(app);

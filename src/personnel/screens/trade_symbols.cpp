@@ -13,10 +13,6 @@ namespace {
 
 constexpr double rowWidth = 455, rowHeight = 54;
 
-void showAmount(ui::Text& field, double amount) {
-    field.set(millions(amount, 1), amount < 0 ? theme::bad : theme::ink);
-}
-
 bool isFirstRound(PickKind kind) {
     return kind == PickKind::ThisYearRd1Picks || kind == PickKind::NextYearRd1Picks;
 }
@@ -41,6 +37,7 @@ void showSelection(ui::Text& field, const League& league, TeamId team,
                          theme::dim);
     const std::vector<TradeAsset> list = tradeList(league, team);
     std::vector<std::string> names;
+    names.reserve(rows.size());
     for (int row : rows)
         names.push_back(assetText(league, list[row]));
     field.set(fmt::format("{}: {}", side, fmt::join(names, ", ")), theme::accent);
@@ -60,9 +57,9 @@ TradePanel::TradePanel() : Symbol("Trade") {
 void TradePanel::fill(const League& league, const TradeProposal& proposal) {
     const GameVariables& vars = league.vars;
     const TeamRecord& partner = league.team(proposal.partner);
-    showAmount(Sal, vars.PayrollAfterTrade);
-    showAmount(Cap, vars.SalaryCap - vars.PayrollAfterTrade);
-    showAmount(Funds, vars.FundsAfterTrade);
+    showBalance(Sal, vars.PayrollAfterTrade);
+    showBalance(Cap, vars.SalaryCap - vars.PayrollAfterTrade);
+    showBalance(Funds, vars.FundsAfterTrade);
     partnerStepper.value.set(partner.CityName);
     cashStepper.value.set((proposal.cash < 0 ? "索取 " : "付给 ") +
                           millions(std::abs(proposal.cash), 1));
@@ -82,7 +79,6 @@ TradePlayerScroll::TradePlayerScroll(const ui::ScrollBand& list, int index,
                                      const PlayerRecord& player)
     : TradeRow("TradePlayerScroll", list, index) {
     Ident = player.PlayerId;
-    Position.setPlate(theme::raised);
     Position.set(textOf(player.Position));
     Name.set(shortName(player), player.ContractYears > 0 ? theme::ink : theme::dim);
     Injured.show(player.InjuryGames > 0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "personnel/trade.h"
+#include "shell/marks.h"
 #include "ui/controls.h"
 #include "ui/scroller.h"
 
@@ -55,8 +56,7 @@ struct TradePlayerScroll : TradeRow {
 
     TradePlayerScroll(const ui::ScrollBand& list, int index, const PlayerRecord& player);
 
-    ui::Text& Position =
-        text("Position", {10, 12, 44, 30}, theme::body.sized(15).bold().centred().in(theme::dim));
+    ui::Text& Position = addPositionChip(*this);
     ui::Text& Name = text("Name", {66, 3, 158, 28}, theme::strong);
     ui::Picture& Injured = icon("Injured", {228, 7, 20, 20}, "injury", theme::bad);
     ui::Bar& Value = bar("Value", {98, 36, 150, 8}, theme::accent);

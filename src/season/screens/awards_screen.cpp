@@ -2,8 +2,8 @@
 #include "season/playoffs.h"
 #include "season/screens/honour_text.h"
 #include "shell/app.h"
-#include "shell/message_box.h"
 #include "shell/routes.h"
+#include "shell/saving.h"
 
 #include <fmt/format.h>
 
@@ -35,8 +35,8 @@ constexpr HonourLayout allLeagueLayout{{8, 88, 166, 28},
 struct EOYAwardsMC : ui::Symbol {
     EOYAwardsMC(const League& league, const std::vector<Honour>& honours) : Symbol("EOYAwardsMC") {
         setBackground(theme::ground, 0);
-        label(fmt::format("{} 常规赛颁奖", league.vars.SeasonYear), {20, 8, 400, 34}, theme::title);
-        label("常规赛结束 · 数据均为场均", {20, 42, 400, 20}, theme::caption.sized(14));
+        headerTitle("", 400, fmt::format("{} 常规赛颁奖", league.vars.SeasonYear));
+        headerNote("", 400, "常规赛结束 · 数据均为场均");
         icon("", {14, 360, 20, 20}, "star", theme::gold);
         label(textOf(Award::AllLeague), {40, 356, 300, 28}, awardTitle.sized(17));
         for (int number = 0; const Honour& honour : honours) {
@@ -94,7 +94,7 @@ private:
 
     Card addAllLeagueCard(CourtPosition position) {
         const int column = static_cast<int>(CourtPosition::C) - static_cast<int>(position);
-        ui::Symbol& card = addPanel(allLeagueCards.column(column, 5, gap));
+        ui::Symbol& card = addPanel(allLeagueCards.column(column, enumCount<CourtPosition>, gap));
         card.picture("", {8, 8, 166, 80}, "art/jersey.svg");
         card.label(textOf(position), {8, 42, 166, 28}, theme::strong.centred().in(theme::ground));
         return {card, allLeagueLayout};

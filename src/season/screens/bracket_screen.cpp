@@ -133,9 +133,8 @@ constexpr MenuEntry runButtons[] = {
 
 struct PlayoffTreeMC : ui::Symbol {
     explicit PlayoffTreeMC(const League& league) : Symbol("PlayoffTreeMC") {
-        label(fmt::format("{} 季后赛", league.vars.SeasonYear), {20, 8, 400, 34}, theme::title);
-        label(fmt::format("七场四胜 · 参赛需要至少{}名球员", minPlayersToPlay), {20, 42, 400, 20},
-              theme::caption.sized(14));
+        headerTitle("", 400, fmt::format("{} 季后赛", league.vars.SeasonYear));
+        headerNote("", 400, fmt::format("七场四胜 · 参赛需要至少{}名球员", minPlayersToPlay));
         picture("", {390, 86, 180, 180}, "art/trophy.svg");
         for (Conference side : allOf<Conference>())
             for (Place top{PlayoffStage::FirstRound, side, 0, 4}; !top.isFinals(); top = top.next())
@@ -158,7 +157,7 @@ struct PlayoffTreeMC : ui::Symbol {
     }
 
     ui::Plate& band = headerBand();
-    ui::Button& Close = button("Close", {838, 12, 112, 48}, "返回");
+    ui::Button& Close = button("Close", ui::headerCorner, "返回");
 };
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "season/season_end.h"
 #include "shell/app.h"
 #include "shell/hub_frame.h"
-#include "shell/message_box.h"
 #include "shell/routes.h"
+#include "shell/saving.h"
 
 #include <fmt/format.h>
 

@@ -8,7 +8,8 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 namespace zelvor {
 namespace {
@@ -64,7 +65,7 @@ void addFacilityCard(App& app, ui::Symbol& panel, Facility facility) {
         .set(fee ? millions(*fee, 1) : "最大");
     ui::Button& upgrade = card.button(numbered("Btn"), {281, 92, 130, 48}, "升级").withIcon("up");
     upgrade.onPress([&app, facility] { FncTeamBtn(app, facility); });
-    upgrade.setAlpha(fee ? 1 : 0.35);
+    upgrade.setAlpha(fee ? 1 : theme::inertAlpha);
 }
 
 void addHypeCard(ui::Symbol& panel, double hype) {
@@ -80,10 +81,11 @@ void addHypeCard(ui::Symbol& panel, double hype) {
 void addHypeRows(App& app, ui::Symbol& panel) {
     constexpr PageTable table{{10, 176, 503, 454}, hypeColumns, listedHypeItems};
     table.addCaptions(panel);
+    const std::span items(app.league.TeamHype);
     for (const auto& [label, name, points] :
-         app.league.TeamHype | std::views::take(listedHypeItems)) {
-        ui::TableRow& row = table.addRow(app.screen.ArrayDisp2, "PlayerHypeMC",
-                                         {label, name, (points > 0 ? "+" : "") + fixed(points, 0)});
+         items.first(std::min<std::size_t>(items.size(), listedHypeItems))) {
+        ui::TableRow& row =
+            table.addRow(app.screen.ArrayDisp2, "PlayerHypeMC", {label, name, withSign(points, 0)});
         if (points != 0)
             row.cell("Rating").setColor(points > 0 ? theme::good : theme::bad);
     }

@@ -6,6 +6,7 @@
 #include "season/screens/page_frame.h"
 #include "shell/app.h"
 #include "shell/hub_frame.h"
+#include "shell/marks.h"
 #include "shell/message_box.h"
 #include "shell/routes.h"
 
@@ -47,8 +48,10 @@ struct Sum {
 };
 
 void show(ui::Text& text, const Sum& sum) {
-    text.set(sum.amount ? millions(*sum.amount, sum.decimals) : "--",
-             sum.amount.value_or(0) < 0 ? theme::bad : theme::ink);
+    if (sum.amount)
+        showBalance(text, *sum.amount, sum.decimals);
+    else
+        text.set("--", theme::ink);
 }
 
 ui::Symbol& addCard(ui::Symbol& panel, ui::Rect box, std::string_view icon,
@@ -135,10 +138,10 @@ void UpdateMerchandiseDisplay(App& app, int place) {
     ui::Button& print = order.button("PrintBtn", {20, 96, right.w - 40, 60}, "制作一批球衣");
 
     if (!player)
-        return print.setAlpha(0.35);
+        return print.setAlpha(theme::inertAlpha);
     print.onPress([&app, place] { FncMerchPrintBtn(app, place); });
     chooser.onStep([&app, place, players](int direction) {
-        UpdateMerchandiseDisplay(app, stepRound(place, direction, players));
+        UpdateMerchandiseDisplay(app, wrapped(place + direction, players));
     });
 }
 

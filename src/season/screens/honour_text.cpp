@@ -9,7 +9,7 @@ namespace {
 std::array<std::string, 3> averagesOf(const Honour& honour) {
     const BoxScore& totals = honour.totals;
     const auto average = [&](int total, const char* unit) {
-        return totals.Games > 0 ? fixed(ratio(total, totals.Games), 1) + unit : "--";
+        return totals.Games > 0 ? perGameText(total, totals.Games) + unit : "--";
     };
     if (honour.award == Award::DefensivePlayer)
         return {average(totals.Points, "分"), average(totals.Blocks, "盖帽"),

@@ -4,7 +4,7 @@
 #include "season/turnover.h"
 #include "shell/app.h"
 #include "shell/hub_frame.h"
-#include "shell/message_box.h"
+#include "shell/news_box.h"
 #include "shell/person_rows.h"
 #include "shell/routes.h"
 #include "shell/side_panel.h"
@@ -39,7 +39,7 @@ struct OffSeasonTasks : ui::Symbol {
             label(task.caption, {step.x, 32, step.w, 22},
                   theme::caption.centred().in(current ? theme::ink : theme::dim));
             if (current)
-                label(task.hint, {20, 42, 300, 20}, theme::caption.sized(14));
+                headerNote("", 300, task.hint);
         }
     }
 
@@ -51,9 +51,9 @@ struct OffSeasonTasks : ui::Symbol {
     }
 
     ui::Plate& band = headerBand();
-    ui::Text& Task = text("Task", {20, 8, 300, 34}, theme::title);
+    ui::Text& Task = headerTitle("Task", 300);
     ui::Button& CurrentTask = button("CurrentTask", {716, 12, 112, 48}, "当前任务");
-    ui::Button& Next = button("Next", {838, 12, 112, 48}, "下一步");
+    ui::Button& Next = button("Next", ui::headerCorner, "下一步");
 };
 
 void FncPreSeasonNext(App& app) {

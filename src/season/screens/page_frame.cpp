@@ -29,7 +29,7 @@ PageFrame::PageFrame(App& app, std::string name, std::string_view title,
     bar_ = &add<ui::TabBar>(ui::Rect{104, 12, 142 * std::ssize(tabs) - 6, 48}, buttons);
     bar_->onSelect([&app, tabs](int index) { tabs[index].open(app); });
 
-    button(std::move(closeName), {838, 12, 112, 48}, "返回", theme::accentButton)
+    button(std::move(closeName), ui::headerCorner, "返回", theme::accentButton)
         .withIcon("back")
         .onPress([&app] { FncStatClose(app); });
 }

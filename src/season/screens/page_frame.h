@@ -12,9 +12,6 @@ namespace zelvor {
 
 struct App;
 
-/// Of the user's own team and players, in a list of the whole league.
-inline constexpr ui::Color userColor{0x00CCFF};
-
 /// Everything under the header; and the same, divided into a line of controls and the rest.
 inline constexpr ui::Rect pageBody{10, 82, 940, 548};
 inline constexpr ui::Rect controlLine{10, 80, 940, 44}, belowControls{10, 130, 940, 500};
@@ -56,11 +53,6 @@ struct PageTable {
 /// Says, in the middle of `box`, why a list has no rows.
 ui::Symbol& addEmptyNote(ui::Symbol& parent, ui::Rect box, std::string_view icon,
                          std::string_view note);
-
-/// One place on (+1) or back (-1) among `count`, wrapping round.
-constexpr int stepRound(int index, int direction, int count) {
-    return (index + direction + count) % count;
-}
 
 std::string_view captionOf(SeasonPart part);
 

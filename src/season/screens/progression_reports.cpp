@@ -2,6 +2,7 @@
 
 #include "data/numbers.h"
 #include "league/person_text.h"
+#include "personnel/staff.h"
 #include "season/progression.h"
 #include "season/screens/page_frame.h"
 #include "shell/app.h"
@@ -41,27 +42,27 @@ constexpr ui::Column playerColumns[] = {
 };
 
 void showChange(ui::Text& text, double change, double notable) {
-    constexpr ui::Color gain{0x009900}, loss{0x990000}, gainPlate{0xDDF7E6}, lossPlate{0xFBDDDD};
-    text.set((change > 0 ? "+" : "") + fixed(change, 1));
+    constexpr ui::Color gain{0x009900}, loss{0x990000}, lossPlate{0xFBDDDD};
+    text.set(withSign(change, 1));
     if (std::abs(change) <= notable)
         return;
     text.setStyle(text.style().bold().in(change > 0 ? gain : loss));
-    text.setPlate(change > 0 ? gainPlate : lossPlate);
+    text.setPlate(change > 0 ? theme::paleGreen : lossPlate);
 }
 
 struct Report : ui::Symbol {
     Report(std::string name, std::string_view title, std::string_view note, std::string_view onward)
         : Symbol(std::move(name)) {
         setBackground(theme::ground, 0);
-        label(title, {20, 8, 300, 34}, theme::title);
-        label(note, {20, 42, 300, 20}, theme::caption.sized(14));
+        headerTitle("", 300, title);
+        headerNote("", 300, note);
         Advance.caption().set(onward);
     }
 
     /// Opens on the user's team and pages round the league. `addRows` fills list 2 for a team.
     void pageTeams(App& app, void (*addRows)(App&, TeamId)) {
         const auto page = [this, &app, addRows](int step) {
-            shown = stepRound(shown, step, app.league.teamCount());
+            shown = wrapped(shown + step, app.league.teamCount());
             teamPager.value.set(app.league.team(shown).CityName);
             app.screen.ClearDisplayArray2();
             addRows(app, shown);
@@ -131,11 +132,9 @@ void DisplayCoachProgress(App& app, const CoachRecord& coach, std::string_view p
 }
 
 void UpdateCoachProgressionsDisp(App& app, TeamId team) {
-    constexpr EnumArray<StaffRole, OfferRole, staffPosts.size()> titles{
-        {OfferRole::HeadCoach, OfferRole::AssistantCoach, OfferRole::Scout}};
     for (StaffRole post : staffPosts)
         if (const CoachRecord* coach = app.league.staff(team, post))
-            DisplayCoachProgress(app, *coach, textOf(titles[post]));
+            DisplayCoachProgress(app, *coach, textOf(postRoles[post]));
 }
 
 void ShowCoachProgression(App& app) {

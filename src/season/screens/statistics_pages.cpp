@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
+#include <algorithm>
 
 namespace zelvor {
 namespace {
@@ -130,7 +130,7 @@ void RefreshPlayerStatsDisp(App& app, TeamId team) {
                                          ui::Stepper::Look::Arrows);
     teams.value.set(league.team(team).CityName);
     teams.onStep([&app, team](int direction) {
-        RefreshPlayerStatsDisp(app, stepRound(team, direction, app.league.teamCount()));
+        RefreshPlayerStatsDisp(app, wrapped(team + direction, app.league.teamCount()));
     });
     frame.label(
         fmt::format("{} · {}", captionOf(shownPart(app)), shooting ? "投篮数据" : "场均数据"),
@@ -207,7 +207,7 @@ void LLSort(App& app, PlayerAverage key) {
         row.cell(keyColumn).setStyle(theme::strong.right());
         centreUnderButtons(row);
         if (league.isUser(league.player(id).TeamId))
-            row.setColor(userColor);
+            row.setColor(theme::own);
     }
     if (app.screen.ArrayDisp1.empty())
         addEmptyNote(frame, belowControls, "chart", "还没有球员上榜");
@@ -271,10 +271,12 @@ void FncStatNews(App& app) {
     table.addCaptions(frame);
 
     const std::vector<NewsItem>& news = app.league.LeagueNews;
-    for (const NewsItem& item : news | std::views::reverse | std::views::take(listedNews))
+    for (int age = 0; age < std::min<int>(listedNews, std::ssize(news)); ++age) {
+        const NewsItem& item = news.rbegin()[age];
         table.addRow(app.screen.ArrayDisp1, "NewsMC", {item.Headline, item.Detail})
             .cell("Rating")
             .setColor(effectColor(item.Detail));
+    }
     if (news.empty())
         addEmptyNote(frame, pageBody, "news", "还没有新闻");
 }

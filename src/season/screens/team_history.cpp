@@ -6,7 +6,7 @@
 #include "shell/side_panel.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 namespace zelvor {
 namespace {
@@ -43,9 +43,8 @@ void UpdateHistoryPlayers(App& app, int year) {
     if (rows.empty())
         addEmptyNote(frame, retiredList, "book", "还没有球员退役");
 
-    app.selection.PID = rows.empty() ? std::nullopt : std::optional(rows[0].Ident);
-    app.selection.CoachOrplayer = PersonKind::Player;
-    app.selection.row = 0;
+    app.selection.startList(PersonKind::Player,
+                            rows.empty() ? std::nullopt : std::optional(rows[0].Ident));
     rows.highlight(0);
     UpdateSideBarPresentation(app, app.selection.PID);
     app.screen.mainScroller.layStrip(bands::DisplayPlayerDragListenPlayerHistory);
@@ -61,7 +60,7 @@ void FncTeamHistory(App& app) {
 
     const std::vector<SeasonHistoryRow>& history = app.league.userTeam().SeasonHistory;
     const int unlisted = std::max<int>(0, std::ssize(history) - listedSeasons);
-    for (const SeasonHistoryRow& season : history | std::views::drop(unlisted))
+    for (const SeasonHistoryRow& season : std::span(history).subspan(unlisted))
         table.addRow(app.screen.ArrayDisp2, "TeamStatsMC",
                      {std::to_string(season.Year), season.ResultText, std::to_string(season.Wins),
                       std::to_string(season.Losses),

@@ -87,11 +87,11 @@ void RefreshAllTeamStatsData(App& app, TeamId team) {
     const bool regular = mode == TeamStatsMode::Regular;
     const SeasonPart part = regular ? SeasonPart::Regular : SeasonPart::Playoffs;
 
-    ui::Symbol& menu = addCycleMenu(
-        LoadTeamAndNewsPage(app, FncTeamStats), league.team(team).CityName,
-        [&app, team](int direction) {
-            RefreshAllTeamStatsData(app, stepRound(team, direction, app.league.teamCount()));
-        });
+    ui::Symbol& menu = addCycleMenu(LoadTeamAndNewsPage(app, FncTeamStats),
+                                    league.team(team).CityName, [&app, team](int direction) {
+                                        RefreshAllTeamStatsData(
+                                            app, wrapped(team + direction, app.league.teamCount()));
+                                    });
     menu.label(fmt::format("{} · {} 场", captionOf(part), teamGames(league.team(team), part)),
                {320, 0, 300, controlLine.h}, theme::strong.in(theme::dim));
     if (league.inPlayoffs())
@@ -125,7 +125,7 @@ void DisplayStandings(App& app, Conference conference) {
                          {fmt::format("{}.", seed++), teamName(team), std::to_string(team.Wins),
                           std::to_string(team.Losses), fixed(team.winFraction(), 3)});
         if (app.league.isUser(id))
-            row.setColor(userColor);
+            row.setColor(theme::own);
     }
     if (app.screen.ArrayDisp1.empty())
         addEmptyNote(frame, belowControls, "list", "还没有球队打过比赛");

@@ -1,7 +1,6 @@
 #include "driver/screen_test.h"
 #include "league/moves.h"
 #include "league/person_text.h"
-#include "season/screens/page_frame.h"
 #include "support/sample_season.h"
 
 #include <fmt/format.h>
@@ -73,8 +72,8 @@ TEST_F(Pages, InThePlayoffsTheLeadersOpenOnThemAndTheToggleGoesBackToPoints) {
 
     tap({"MainTeamMenu.Btn4", "StatisticsMC.Leaders"});
     EXPECT_EQ(game.text("PlayerSeasonStatsMC[0].PTS"), "30.0");
-    EXPECT_EQ(colorOf("PlayerSeasonStatsMC[0].player"), userColor);
-    EXPECT_NE(colorOf("PlayerSeasonStatsMC[1].player"), userColor);
+    EXPECT_EQ(colorOf("PlayerSeasonStatsMC[0].player"), theme::own);
+    EXPECT_NE(colorOf("PlayerSeasonStatsMC[1].player"), theme::own);
     game.tap("StatisticsMC.LeadersDisplay.ast");
     EXPECT_EQ(game.text("PlayerSeasonStatsMC[0].player"), shortName(rival));
 
@@ -120,7 +119,7 @@ TEST_F(Pages, TeamStatisticsAndStandingsFollowThePartOfTheSeason) {
     EXPECT_THAT(read("StandingsDisplayMC[0]", {"Seed", "TeamName", "wins", "loss", "perc"}),
                 ElementsAre("1.", teamName(league().team(6)), "24", "6", "0.800"));
     game.tap("FacilitiesMC.CycleMenu.Next");
-    EXPECT_EQ(colorOf("StandingsDisplayMC[0].TeamName"), userColor);
+    EXPECT_EQ(colorOf("StandingsDisplayMC[0].TeamName"), theme::own);
 }
 
 TEST_F(Pages, HistoryShowsTheLastFifteenSeasonsAndEachYearsRetirements) {

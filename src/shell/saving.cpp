@@ -1,0 +1,53 @@
+#include "shell/saving.h"
+
+#include "shell/app.h"
+#include "shell/message_box.h"
+
+namespace zelvor {
+namespace {
+
+std::string_view openingTrouble(Store::Opening opening) {
+    switch (opening) {
+    case Store::Opening::MovedAside:
+        return "存档文件已损坏。能读出的存档都已保留，原文件另存在存档文件夹中，没有删除。";
+    case Store::Opening::Locked:
+        return "存档文件正被另一个程序使用，本次无法读取或保存。请关闭它之后重新启动游戏。";
+    case Store::Opening::NewerVersion:
+        return "存档文件来自更新版本的游戏，没有被改动。本次无法读取或保存。";
+    case Store::Opening::CannotCreate:
+        return "无法创建存档文件，本次的进度不会被保存。请检查磁盘空间和权限。";
+    case Store::Opening::Fine:
+        break;
+    }
+    return {};
+}
+
+void warnOfFailedSave(App& app) {
+    app.screen.saveWarning.put<AlertPage>(
+        "存档失败", "进度没有保存，之前的存档完好。请检查磁盘空间，下次存档时会再试一次。");
+}
+
+} // namespace
+
+bool saveData(App& app) {
+    const bool saved = app.saves.saveData();
+    if (!saved)
+        warnOfFailedSave(app);
+    return saved;
+}
+
+void reportStartUp(App& app, const StartUpReport& report) {
+    // Damage to the file itself may have cost careers too.
+    const std::string careers =
+        report.opening == Store::Opening::Fine ? "你的存档没有受到影响。" : "";
+    if (report.namesRebuilt)
+        AddAlertPage(app, "数据已修复", "姓名库已损坏，已恢复为出厂数据。" + careers);
+    if (report.defaultsRebuilt)
+        AddAlertPage(app, "数据已修复", "默认名单已损坏，已恢复为出厂数据。" + careers);
+    if (report.opening != Store::Opening::Fine)
+        AddAlertPage(app, "存档文件有问题", openingTrouble(report.opening));
+    else if (report.saveFailed)
+        warnOfFailedSave(app);
+}
+
+} // namespace zelvor
