@@ -1,9 +1,12 @@
 #include "driver/offscreen.h"
+#include "start_bench.h"
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
     const zelvor::Offscreen offscreen;
+    if (argc == 3 && std::string_view(argv[1]) == zelvor::startOption)
+        zelvor::startGameAndExit(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 }

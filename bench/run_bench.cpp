@@ -1,38 +1,109 @@
-#include "driver/openings.h"
+// Whole seasons of 80 games a team, early and late in a career.
+#include "journeys/career_player.h"
+#include "long_career.h"
+#include "match/engine.h"
 #include "match/screens/game_day.h"
-#include "support/temporary_folder.h"
-
-#include <benchmark/benchmark.h>
+#include "ui/window.h"
 
 namespace zelvor {
 namespace {
 
-/// Eighty games a team from the schedule screen, results off, with all their saves and no frames.
-/// The target is 3.5 s.
-void SeasonThroughTheScreens(benchmark::State& state) {
-    constexpr int games = 80;
-    for ([[maybe_unused]] auto round : state) {
-        state.PauseTiming();
-        const TemporaryFolder folder;
-        Driver game(folder.path(), 1);
-        startCareer(game, {.gamesPerTeam = games});
-        game.tap("MainTeamMenu.Btn2");
-        for (int card = 1; card < games; ++card)
-            game.tap("ScheduleMC.NextGame");
-        const GameDay& day = *game.app().gameDay;
-        state.ResumeTiming();
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
-        game.tap("ScheduleMC.Simulate");
-        for (game.settle(); day.NowInGame(); game.settle()) {
-            if (day.state == RunState::Choice)
-                game.tap("InGameStats.NextGame");
-            else
-                game.tap(day.ViewMyResults ? "InGameStats.ViewResultsBTN"
-                                           : "InGameStats.NextGameBtnToday");
-        }
+/// As the window does it: hand-overs for most of a frame, then the frame.
+void settleWithFrames(Driver& game) {
+    for (bool busy = true; busy; game.paint()) {
+        const auto frameEnds = Clock::now() + ui::Window::workPerFrame;
+        while (busy && Clock::now() < frameEnds)
+            busy = game.app().scheduler.handOver();
     }
 }
-BENCHMARK(SeasonThroughTheScreens)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+Milliseconds playThroughTheScreens(Driver& game) {
+    game.tap("MainTeamMenu.Btn2");
+    for (int card = 1; card < game.app().league.vars.GamesPerTeam; ++card)
+        game.tap("ScheduleMC.NextGame");
+    game.paint();
+
+    const GameDay& day = *game.app().gameDay;
+    const auto start = Clock::now();
+    game.tap("ScheduleMC.Simulate");
+    for (settleWithFrames(game); day.NowInGame(); settleWithFrames(game)) {
+        if (day.state == RunState::Choice)
+            game.tap("InGameStats.NextGame");
+        else
+            game.tap(day.ViewMyResults ? "InGameStats.ViewResultsBTN"
+                                       : "InGameStats.NextGameBtnToday");
+    }
+    return Clock::now() - start;
+}
+
+struct BareSeason {
+    Milliseconds games{}, saves{};
+    bool allSaved = true;
+};
+
+/// The same games and the same saves, by the rules alone.
+BareSeason playBare(App& app) {
+    BareSeason season;
+    Match match;
+    const auto start = Clock::now();
+    while (playNextGame(app.league, app.random, match) == SetUpResult::Ready) {
+        if (!match.userSide)
+            continue;
+        const auto buzzer = Clock::now();
+        season.allSaved &= app.saves.saveData();
+        season.saves += Clock::now() - buzzer;
+    }
+    season.games = Clock::now() - start - season.saves;
+    return season;
+}
+
+/// From the schedule screen to the awards with results off, with every frame and every save. The
+/// targets are 3.5 s, and an `overBare` of 2.
+void SeasonThroughTheScreens(benchmark::State& state) {
+    const auto mean = [&](const char* name, double value) {
+        state.counters[name] = {state.counters[name] + value, benchmark::Counter::kAvgIterations};
+    };
+    for ([[maybe_unused]] auto round : state) {
+        const BareSeason bare = playBare(CareerInSeason(state.range()).game.app());
+        CareerInSeason career(state.range());
+        const Milliseconds took = playThroughTheScreens(career.game);
+        if (!bare.allSaved || !career.game.shows("EOYAwardsMC") || career.game.shows("AlertPage"))
+            return state.SkipWithError("the season was not played and saved");
+        state.SetIterationTime(took.count() / 1000);
+        mean("bareGames_ms", bare.games.count());
+        mean("bareSaves_ms", bare.saves.count());
+        mean("overBare", took / (bare.games + bare.saves));
+    }
+}
+
+/// From hub to hub, with playoffs and off-season, and a frame after every move. Season 50 may cost
+/// three times season 2, in under 200 MB.
+void WholeYear(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        CareerInSeason career(state.range());
+        Driver& game = career.game;
+        CareerPlayer player(game, 1, inAHurry);
+        const int year = game.app().league.vars.SeasonYear;
+        const auto start = Clock::now();
+        player.playUntil([&] {
+            game.paint();
+            return game.app().league.vars.SeasonYear > year && player.scene() == Scene::Hub;
+        });
+        state.SetIterationTime(Milliseconds(Clock::now() - start).count() / 1000);
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+void earlyAndLate(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("season")->Arg(1)->Arg(2)->Arg(50);
+    benchmark->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(SeasonThroughTheScreens)->Apply(earlyAndLate);
+BENCHMARK(WholeYear)->Apply(earlyAndLate);
 
 } // namespace
 } // namespace zelvor

@@ -12,12 +12,6 @@
 #include <algorithm>
 
 namespace zelvor::ui {
-namespace {
-
-/// Hand-overs run for this long; the rest of the frame is for touches and painting.
-constexpr std::chrono::milliseconds workPerFrame{12};
-
-} // namespace
 
 Window::Window(Stage& stage, Scheduler& scheduler) : stage_(stage), scheduler_(scheduler) {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -14,6 +14,9 @@ namespace zelvor::ui {
 
 class Window : public QWidget {
 public:
+    /// Hand-overs run for this long; the rest of the frame is for touches and painting.
+    static constexpr std::chrono::milliseconds workPerFrame{12};
+
     Window(Stage& stage, Scheduler& scheduler);
     ~Window() override;
 

@@ -1,0 +1,28 @@
+// One career of 80-game seasons, played by touch once for all the benchmarks that need its years.
+#pragma once
+
+#include "driver/driver.h"
+#include "support/temporary_folder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zelvor {
+
+/// A copy of its store as it was before the first game of `season`. Lies below the working folder,
+/// since the temporary one may be in memory.
+struct StoreInSeason : TemporaryFolder {
+    explicit StoreInSeason(std::int64_t season);
+};
+
+/// That career, continued at its hub.
+struct CareerInSeason {
+    explicit CareerInSeason(std::int64_t season);
+
+    StoreInSeason store;
+    Driver game{store.path(), 1};
+};
+
+/// The most memory that this process has held so far.
+double peakMegabytes();
+
+} // namespace zelvor
