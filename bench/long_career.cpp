@@ -3,8 +3,6 @@
 #include "driver/openings.h"
 #include "journeys/career_player.h"
 
-#include <sys/resource.h>
-
 namespace zelvor {
 namespace {
 
@@ -45,10 +43,12 @@ CareerInSeason::CareerInSeason(std::int64_t season) : store(season) {
     continueCareer(game);
 }
 
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+void playPaintedYear(Driver& game) {
+    CareerPlayer player(game, 1, inAHurry);
+    player.playUntil([&, year = game.app().league.vars.SeasonYear] {
+        game.paint();
+        return game.app().league.vars.SeasonYear > year && player.scene() == Scene::Hub;
+    });
 }
 
 } // namespace zelvor

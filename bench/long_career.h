@@ -22,7 +22,7 @@ struct CareerInSeason {
     Driver game{store.path(), 1};
 };
 
-/// The most memory that this process has held so far.
-double peakMegabytes();
+/// From hub to hub, with playoffs and off-season, and a frame after every move.
+void playPaintedYear(Driver& game);
 
 } // namespace zelvor

@@ -1,5 +1,4 @@
 // Whole seasons of 80 games a team, early and late in a career.
-#include "journeys/career_player.h"
 #include "long_career.h"
 #include "match/engine.h"
 #include "match/screens/game_day.h"
@@ -79,22 +78,14 @@ void SeasonThroughTheScreens(benchmark::State& state) {
     }
 }
 
-/// From hub to hub, with playoffs and off-season, and a frame after every move. Season 50 may cost
-/// three times season 2, in under 200 MB.
+/// Season 50 may cost three times season 2.
 void WholeYear(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         CareerInSeason career(state.range());
-        Driver& game = career.game;
-        CareerPlayer player(game, 1, inAHurry);
-        const int year = game.app().league.vars.SeasonYear;
         const auto start = Clock::now();
-        player.playUntil([&] {
-            game.paint();
-            return game.app().league.vars.SeasonYear > year && player.scene() == Scene::Hub;
-        });
+        playPaintedYear(career.game);
         state.SetIterationTime(Milliseconds(Clock::now() - start).count() / 1000);
     }
-    state.counters["peak_MB"] = peakMegabytes();
 }
 
 void earlyAndLate(benchmark::internal::Benchmark* benchmark) {

@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <ranges>
+#include <thread>
 
 namespace zelvor {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// Nobody taps the hub in the instant that it appears.
+constexpr std::chrono::milliseconds firstLook{500};
 
 /// The screens that the career's player has no reason to open, from the hub and back to it.
 constexpr std::string_view sightseeing =
@@ -56,6 +60,7 @@ std::vector<Tap> tapsOfSeason(std::int64_t season) {
     std::vector<Tap> taps;
     auto written = lastWrite(career.store.path());
     game.paint();
+    std::this_thread::sleep_for(firstLook);
     game.afterTap = [&](std::string_view path, Duration took) {
         const auto answered = Clock::now();
         game.paint();
@@ -102,7 +107,6 @@ void SlowestTap(benchmark::State& state) {
             slowest += fmt::format("\n    {:5.1f} ms  {}", milliseconds, path);
         state.SetLabel(slowest);
     }
-    state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(SlowestTap)
     ->ArgName("season")

@@ -16,10 +16,12 @@ ui::Point onMap(const USCityRecord& city) {
     return {1618 - city.LongitudeWest * 10.2, 700 - city.LatitudeNorth * 10.2};
 }
 
+constexpr const char* mapAsset = "maps/north-america.svg";
+
 struct CitySelection : ui::Symbol {
     CitySelection() : Symbol("CitySelection") {}
 
-    ui::Picture& map = picture("", area(), "maps/north-america.svg");
+    ui::Picture& map = picture("", area(), mapAsset);
     ui::Drawing& Target = add<ui::Drawing>(
         "Target", ui::Rect{}, [](ui::Painter& painter, ui::Rect) { paintMapMarker(painter, {}); });
     ui::Button& Accept =
@@ -83,6 +85,12 @@ void showChooser(App& app, const auto& places) {
 }
 
 } // namespace
+
+void prepareChooserMap(App& app) {
+    app.screen.stage.add<ui::Drawing>("", ui::Rect{}, [](ui::Painter& painter, ui::Rect) {
+        painter.prepareSvg(mapAsset, ui::canvas);
+    });
+}
 
 void ExistingFranchise(App& app) {
     app.league.vars.UserTeamId = 0;

@@ -7,6 +7,8 @@ struct App;
 
 void ExistingFranchise(App& app);
 void StartNewFranchise(App& app);
+/// Has the map rendered while the current screen is up.
+void prepareChooserMap(App& app);
 
 /// Makes a team id, or for a new franchise a row of `USCities`, the choice on show.
 void chooseOnMap(App& app, int ident);

@@ -28,6 +28,7 @@ void MainGame(App& app) {
     league.vars.SeasonPhase = SeasonPhase::RegularSeason;
     ViewCurrentRosters(app);
     app.screen.MoveFGImageToFront();
+    prepareWorldMap(app);
     if (league.TradesPossible)
         CheckCPUTrade(app);
 }

@@ -3,6 +3,7 @@
 #include "league/new_game.h"
 #include "platform/addresses.h"
 #include "shell/app.h"
+#include "shell/chooser.h"
 #include "shell/message_box.h"
 #include "shell/routes.h"
 #include "shell/slot_cards.h"
@@ -216,6 +217,7 @@ void MainMenu(App& app) {
     app.screen.ClearScreen();
     app.screen.BGImage.put<ui::Picture>("Background10", ui::canvas, "art/menu.svg");
     app.screen.FGImage.put<MainMenuImg>(app);
+    prepareChooserMap(app);
 }
 
 } // namespace zelvor

@@ -39,8 +39,9 @@ void FncOffSeasonTrades(App& app);
 void CheckCPUTrade(App& app); ///< Now and then, a computer team's proposal.
 
 // draft
-void FncFASortBtn3(App& app); ///< This year's draft class, all positions.
-void FncFASortBtn4(App& app); ///< World scouting.
+void FncFASortBtn3(App& app);   ///< This year's draft class, all positions.
+void FncFASortBtn4(App& app);   ///< World scouting.
+void prepareWorldMap(App& app); ///< Has its map rendered while the current screen is up.
 void UpdateViewingRookiesInSeason(App& app);
 void DraftScoutingDispRookies(App& app);
 void RookieDraft(App& app);

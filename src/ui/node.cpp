@@ -3,6 +3,8 @@
 #include "ui/painter.h"
 #include "ui/stage.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cassert>
 
@@ -11,13 +13,19 @@ namespace {
 
 constexpr int glowReach = 5;
 
-void paintGlow(Painter& painter, Rect box, Color color) {
+void paintGlowRings(Painter& painter, Rect box, Color color) {
     for (int step = glowReach; step > 0; --step) {
         const double strength = 1 - static_cast<double>(step) / (glowReach + 1);
         painter.outline(box.inset(-step, -step), color.faded(0.4 * strength * strength),
                         theme::corner + step, 1.2);
     }
     painter.outline(box, color, theme::corner, 1.5);
+}
+
+void paintGlow(Painter& painter, Rect box, Color color) {
+    painter.stamp(fmt::format("glow {} {}", color.rgb, color.alpha),
+                  box.inset(-glowReach - 1, -glowReach - 1),
+                  [&](Painter& sheet) { paintGlowRings(sheet, box, color); });
 }
 
 } // namespace

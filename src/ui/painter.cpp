@@ -4,9 +4,9 @@
 #include "ui/text_cache.h"
 
 #include <QPainter>
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zelvor::ui {
 namespace {
@@ -36,14 +36,32 @@ QSize pixelSize(const QPainter& device, Rect box) {
     return device.deviceTransform().mapRect(qt(box)).size().toSize();
 }
 
+/// Runs `draw` with the screen's pixels for units, which opens the toolkit's fastest paths.
+void inPixels(QPainter& device, const auto& draw) {
+    const QTransform units = device.worldTransform();
+    device.setWorldTransform(device.deviceTransform().inverted() * units);
+    draw();
+    device.setWorldTransform(units);
+}
+
+/// Fills whole pixels, in strips too low for the toolkit to wake its threads for them.
+void blendRectangle(QPainter& device, Rect box, Color color) {
+    constexpr int stripHeight = 64;
+    const QRectF exact = device.deviceTransform().mapRect(qt(box));
+    const int left = qRound(exact.left()), top = qRound(exact.top());
+    const int width = std::max(1, qRound(exact.right()) - left);
+    const int bottom = std::max(top + 1, qRound(exact.bottom()));
+    inPixels(device, [&] {
+        for (int y = top; y < bottom; y += stripHeight)
+            device.fillRect(left, y, width, std::min(stripHeight, bottom - y), qt(color));
+    });
+}
+
 /// Puts the image in the middle of `box`, one of its pixels on each of the screen's.
 void blit(QPainter& device, const QImage& image, Rect box) {
-    const QTransform toPixels = device.deviceTransform();
-    const QPointF middle = toPixels.map(qt(box).center());
-    const QRectF pixels(std::round(middle.x() - image.width() / 2.0),
-                        std::round(middle.y() - image.height() / 2.0), image.width(),
-                        image.height());
-    device.drawImage(toPixels.inverted().mapRect(pixels), image);
+    const QPointF middle = device.deviceTransform().map(qt(box).center());
+    const QPoint corner = (middle - QPointF(image.width(), image.height()) / 2).toPoint();
+    inPixels(device, [&] { device.drawImage(corner, image); });
 }
 
 } // namespace
@@ -60,6 +78,8 @@ Painter::Painter(QPainter& device, Caches& caches) : device_(device), caches_(ca
 void Painter::fill(Rect box, Color color, double radius) {
     if (color.alpha <= 0 || box.empty())
         return;
+    if (radius <= 0 && color.alpha < 1)
+        return blendRectangle(device_, box, color);
     if (radius <= 0)
         return device_.fillRect(qt(box), qt(color));
     radius = std::min({radius, box.w / 2, box.h / 2});
@@ -95,8 +115,31 @@ void Painter::svg(const std::string& asset, Rect box, std::optional<Color> tint)
     blit(device_, caches_.pictures->svg(asset, pixelSize(device_, box), tint), box);
 }
 
+void Painter::prepareSvg(const std::string& asset, Rect box) {
+    caches_.pictures->prepareSvg(asset, pixelSize(device_, box));
+}
+
 void Painter::png(const Bytes& file, Rect box) {
     blit(device_, caches_.pictures->png(file, pixelSize(device_, box)), box);
+}
+
+void Painter::stamp(const std::string& key, Rect box, const std::function<void(Painter&)>& draw) {
+    const QSize pixels = pixelSize(device_, box);
+    if (pixels.isEmpty())
+        return;
+    const auto render = [&] {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter device(&image);
+        device.scale(pixels.width() / box.w, pixels.height() / box.h);
+        device.translate(-box.x, -box.y);
+        Painter painter(device, caches_);
+        draw(painter);
+        device.end();
+        return image;
+    };
+    const std::string sized = fmt::format("{} {}x{}", key, pixels.width(), pixels.height());
+    blit(device_, caches_.pictures->remembered(sized, render), box);
 }
 
 void Painter::within(Point origin, double alpha, const std::optional<Rect>& mask,

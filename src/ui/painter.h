@@ -38,8 +38,13 @@ public:
     void text(const std::string& text, Rect box, const TextStyle& style);
     /// A file of assets/, as large as fits in the middle of `box`; with a tint, in that one colour.
     void svg(const std::string& asset, Rect box, std::optional<Color> tint = {});
+    /// Draws nothing, but has a picture that is slow to render ready for a later `svg` of its size.
+    void prepareSvg(const std::string& asset, Rect box);
     /// Bytes that are no picture draw nothing.
     void png(const Bytes& file, Rect box);
+
+    /// Puts down what `draw` paints within `box`. It runs once for each `key` and size.
+    void stamp(const std::string& key, Rect box, const std::function<void(Painter&)>& draw);
 
     /// Runs `draw` with the origin moved, the opacity scaled and, given before the move, a mask.
     void within(Point origin, double alpha, const std::optional<Rect>& mask,

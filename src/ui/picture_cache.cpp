@@ -5,32 +5,71 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace zelvor::ui {
+namespace {
+
+std::string svgKey(const std::string& name, QSize pixels, std::optional<Color> tint) {
+    return fmt::format("{} {}x{} {}", name, pixels.width(), pixels.height(),
+                       tint ? static_cast<int>(tint->rgb) : -1);
+}
+
+QImage renderSvg(std::string_view file, QSize pixels, std::optional<Color> tint) {
+    QSvgRenderer renderer(QByteArray::fromRawData(file.data(), std::ssize(file)));
+    QImage image(renderer.viewBoxF().size().scaled(pixels, Qt::KeepAspectRatio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    if (tint) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), QColor::fromRgb(tint->rgb));
+    }
+    painter.end();
+    return image;
+}
+
+/// From any other thread, the toolkit deals every blended shape out to its pool and waits for it,
+/// which costs more than it saves. So even a picture that is needed at once is rendered there.
+std::future<QImage> renderInPool(const std::string& name, QSize pixels, std::optional<Color> tint) {
+    const auto task = std::make_shared<std::packaged_task<QImage()>>(
+        std::bind_front(renderSvg, asset(name), pixels, tint));
+    std::future<QImage> image = task->get_future();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    return image;
+}
+
+} // namespace
 
 QImage PictureCache::svg(const std::string& name, QSize pixels, std::optional<Color> tint) {
-    const auto key = fmt::format("{} {}x{} {}", name, pixels.width(), pixels.height(),
-                                 tint ? static_cast<int>(tint->rgb) : -1);
-    return remembered(key, [&] {
-        const std::string_view file = asset(name);
-        QSvgRenderer renderer(QByteArray::fromRawData(file.data(), std::ssize(file)));
-        QImage image(renderer.viewBoxF().size().scaled(pixels, Qt::KeepAspectRatio).toSize(),
-                     QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull())
-            return image;
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        if (tint) {
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(image.rect(), QColor::fromRgb(tint->rgb));
-        }
-        painter.end();
-        return image;
-    });
+    const std::string key = svgKey(name, pixels, tint);
+    if (key == preparedKey_)
+        collectPrepared();
+    return remembered(key, [&] { return renderInPool(name, pixels, tint).get(); });
+}
+
+void PictureCache::prepareSvg(const std::string& name, QSize pixels) {
+    if (prepared_.valid()) {
+        if (prepared_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        collectPrepared();
+    }
+    const std::string key = svgKey(name, pixels, {});
+    if (images_.contains(QString::fromStdString(key)))
+        return;
+    preparedKey_ = key;
+    prepared_ = renderInPool(name, pixels, {});
+}
+
+void PictureCache::collectPrepared() {
+    remembered(std::exchange(preparedKey_, {}), [image = prepared_.get()] { return image; });
 }
 
 QImage PictureCache::png(const Bytes& file, QSize pixels) {

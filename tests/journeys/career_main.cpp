@@ -22,8 +22,9 @@ std::string spread(const std::vector<double>& values) {
 }
 
 void printLine(const auto&... cells) {
-    fmt::print("{:>4} {:>6} {:>5} {:>6} {:>14} {:>6} {:>12} {:>11} {:>11} {:>13} {:>5} {:>7} {:>7}\n",
-               cells...);
+    fmt::print(
+        "{:>4} {:>6} {:>5} {:>6} {:>14} {:>6} {:>12} {:>11} {:>11} {:>13} {:>5} {:>7} {:>7}\n",
+        cells...);
     std::fflush(stdout);
 }
 
@@ -44,7 +45,7 @@ void printSeason(const League& league) {
     printLine(league.vars.SeasonYear,
               fmt::format("{}-{}", league.userTeam().Wins, league.userTeam().Losses),
               fmt::format("{:.0f}", league.vars.TeamFunds),
- fmt::format("{:.0f}", projectFinances(league).revenue), spread(points),
+              fmt::format("{:.0f}", projectFinances(league).revenue), spread(points),
               fmt::format("{:.1f}", bestScorer), spread(overalls), spread(ages), spread(sizes),
               spread(payrolls), league.FreeAgents.size(), league.players.size(),
               league.Unemployed.size());
@@ -52,8 +53,8 @@ void printSeason(const League& league) {
 
 void play(Driver& game, std::uint64_t seed, int seasons) {
     CareerPlayer player(game, seed);
-    printLine("year", "record", "funds", "income", "points", "scorer", "overall", "age", "roster", "payroll",
-              "free", "players", "jobless");
+    printLine("year", "record", "funds", "income", "points", "scorer", "overall", "age", "roster",
+              "payroll", "free", "players", "jobless");
     for (int season = 1; season <= seasons; ++season) {
         player.playUntil(Scene::Awards);
         printSeason(game.app().league);

@@ -1,7 +1,9 @@
 #include "draft/screens/world_map.h"
 
 #include "draft/world_scouting.h"
+#include "shell/app.h"
 #include "shell/map_marker.h"
+#include "shell/routes.h"
 
 #include <cmath>
 
@@ -38,6 +40,12 @@ void paintFlight(ui::Painter& painter, ui::Point to) {
 }
 
 } // namespace
+
+void prepareWorldMap(App& app) {
+    app.screen.stage.add<ui::Drawing>("", ui::Rect{}, [](ui::Painter& painter, ui::Rect) {
+        painter.prepareSvg(ExtendedWorldMap::landAsset, mapBox);
+    });
+}
 
 ExtendedWorldMap::ExtendedWorldMap() : Symbol("ExtendedWorldMap", mapBox.moved(startingOrigin)) {
     route.set(paintHome);

@@ -12,7 +12,9 @@ struct ExtendedWorldMap : ui::Symbol {
     /// Brings a place, in degrees north and east, to the middle and draws the way there.
     void MoveWorldMap(double latitude, double longitude);
 
-    ui::Picture& land = picture("", area(), "maps/world.svg");
+    static constexpr const char* landAsset = "maps/world.svg";
+
+    ui::Picture& land = picture("", area(), landAsset);
     ui::Drawing& route = add<ui::Drawing>("", area());
 };
 
