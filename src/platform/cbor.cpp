@@ -197,8 +197,10 @@ Bytes listOf(const std::vector<Bytes>& elements) {
     std::size_t size = longestHead;
     for (const Bytes& element : elements)
         size += element.size();
+    // A list that grows from save to save would get fresh pages from the system each time, which
+    // costs more than filling them. At a round size the last one's memory is used again.
+    Writer head(std::bit_ceil(size));
     // A list of known length is its head and its elements, with no mark at the end.
-    Writer head(size);
     head.beginList(elements.size());
     Bytes list = std::move(head).finish();
     for (const Bytes& element : elements)

@@ -106,9 +106,13 @@ void Painter::polyline(std::span<const Point> points, Color color, double width)
 void Painter::text(const std::string& text, Rect box, const TextStyle& style) {
     if (text.empty() || box.empty())
         return;
-    device_.setPen(qt(style.color));
+    // A faded pen is quick, but through a faded device each glyph waits for the toolkit's threads.
+    const double opacity = device_.opacity();
+    device_.setOpacity(1);
+    device_.setPen(qt(style.color.faded(opacity)));
     for (const QGlyphRun& run : caches_.texts->glyphs(text, box, style))
         device_.drawGlyphRun({box.x, box.y}, run);
+    device_.setOpacity(opacity);
 }
 
 void Painter::svg(const std::string& asset, Rect box, std::optional<Color> tint) {
