@@ -72,7 +72,7 @@ void SeasonLinePanel::fill(const PlayerRecord& player) {
     for (std::size_t index = 0; index < shooting_.size(); ++index) {
         const int made = season.*shotKinds[index].made,
                   attempts = season.*shotKinds[index].attempts;
-        show(shooting_[index].fraction, fixed(ratio(made, attempts), 3));
+        show(shooting_[index].fraction, percentage(made, attempts));
         show(shooting_[index].made, std::to_string(made));
         show(shooting_[index].attempts, std::to_string(attempts));
     }

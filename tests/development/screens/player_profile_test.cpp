@@ -56,7 +56,7 @@ TEST_F(PlayerProfile, ShowsHisSeasonAndLeavesNothingOfItToTheNextPlayer) {
     RatingsToStatLine(player, Rating::DefRebounding, 50);
     openFromHub();
     EXPECT_EQ(read("Stats.", {"PPG", "REB", "FGM", "FGP", "TPP", "FTP", "Injury"}),
-              "3.5|2.5|5|0.050|--|1.000|扭伤, 3 场比赛");
+              "3.5|2.5|5|.050|--|1.000|扭伤, 3 场比赛");
     EXPECT_EQ(read("", {"MoraleDisp", "Morale", "ReboundingDisp", "Rebounding"}), "100|200|50|150");
     EXPECT_EQ(player.Morale, 104);
     EXPECT_EQ(player.NewTraitCount, 0);

@@ -156,7 +156,7 @@ TEST_F(TradeDeskTest, TheQuickCardShowsAPlayerAndLeavesTheDeskAsItWas) {
     game.tap("TradePlayerScroll[1].Bio");
     EXPECT_EQ(game.text("PlayerSimpleBio.Name"), fullName(player));
     EXPECT_EQ(game.text("PlayerSimpleBio.Stats.PPG"), "4.5");
-    EXPECT_EQ(game.text("PlayerSimpleBio.Stats.FGP"), "0.450");
+    EXPECT_EQ(game.text("PlayerSimpleBio.Stats.FGP"), ".450");
     EXPECT_EQ(game.text("PlayerSimpleBio.Stats.TPP"), "--");
     tapRow(mine, 3);
     EXPECT_FALSE(game.shows("PlayerSimpleBio"));
