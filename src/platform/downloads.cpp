@@ -93,7 +93,11 @@ private:
             return;
         reply_->disconnect(&listener_);
         // Aborting from inside one of the reply's own signals is not safe.
-        QMetaObject::invokeMethod(reply_, &QNetworkReply::abort, Qt::QueuedConnection);
+        const auto abort = [reply = reply_.data()] {
+            if (reply->error() == QNetworkReply::NoError)
+                reply->abort();
+        };
+        QMetaObject::invokeMethod(reply_, abort, Qt::QueuedConnection);
         reply_->deleteLater();
         reply_.clear();
     }
