@@ -1,0 +1,104 @@
+// zelvor-gallery: plays two careers by touch, and writes a picture of every screen, tab and box.
+#include "driver/offscreen.h"
+#include "gallery/tours.h"
+#include "support/temporary_folder.h"
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QImage>
+#include <QPainter>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace zelvor {
+namespace {
+
+/// Stops at the hub of most games, where the tours begin, and never quits.
+constexpr Habits steady{100, 0, 0};
+
+Bytes roundLogo(int hue) {
+    QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 12));
+    painter.setBrush(QColor::fromHsv(hue, 200, 190));
+    painter.drawEllipse(8, 8, 184, 184);
+    painter.drawEllipse(60, 60, 80, 80);
+    painter.end();
+    QBuffer file;
+    image.save(&file, "png");
+    return {file.data().begin(), file.data().end()};
+}
+
+/// What an import might bring: a logo for each club, and the pools' longest names for everybody.
+void stretchDefaults(App& app) {
+    for (std::vector<std::string>* pool : {&app.names.FirstNames, &app.names.lastnames}) {
+        std::ranges::stable_sort(*pool, std::greater(), &std::string::size);
+        pool->resize(40);
+    }
+    const auto rename = [&](auto& people) {
+        for (auto& person : people) {
+            person.FirstName = app.names.FirstNames[app.random.below(40)];
+            person.LastName = app.names.lastnames[app.random.below(40)];
+        }
+    };
+    rename(app.defaults.players);
+    rename(app.defaults.Rookies);
+    rename(app.defaults.Coaches);
+    for (TeamRecord& team : app.defaults.TeamInfo)
+        team.LogoImage = roundLogo(12 * team.TeamId);
+    app.defaults.NewFranchiseLogo = roundLogo(210);
+}
+
+struct Edition {
+    std::string_view folder;
+    bool extreme; ///< A new franchise in a stretched league, instead of an old club.
+};
+constexpr Edition editions[] = {{"usual", false}, {"longest", true}};
+
+void fill(Album& album, bool extreme, int seasons) {
+    Driver& game = album.game;
+    if (extreme)
+        stretchDefaults(game.app());
+    tourChooser(album, extreme);
+    CareerPlayer(game, 1, inAHurry).playSeasons(seasons);
+    CareerPlayer player(game, 1, steady);
+    tourYear(album, player);
+    game.tap("HeaderDisplay.MainMenu");
+    tourMainMenu(album);
+    tourEditor(album);
+}
+
+} // namespace
+} // namespace zelvor
+
+int main(int argc, char** argv) {
+    using namespace zelvor;
+    const Offscreen offscreen;
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addPositionalArgument("DIR", "Where the pictures go.");
+    options.addOptions({{"seasons", "How many to play before the pictured one.", "N", "3"},
+                        {"only", "One set of pictures: usual or longest.", "SET"}});
+    options.process(QStringList(argv, argv + argc));
+    if (options.positionalArguments().size() != 1)
+        options.showHelp(2);
+    const std::filesystem::path root = options.positionalArguments().front().toStdString();
+
+    for (const auto& [folder, extreme] : editions) {
+        if (options.isSet("only") && options.value("only").toStdString() != folder)
+            continue;
+        const TemporaryFolder store;
+        Driver game(store.path(), 1);
+        Album album(game, root / folder);
+        try {
+            fill(album, extreme, options.value("seasons").toInt());
+        } catch (const std::exception& fault) {
+            album.shoot("stuck");
+            fmt::print(stderr, "{}: {}\n", folder, fault.what());
+            return 1;
+        }
+    }
+}
