@@ -134,17 +134,19 @@ void watchUntil(Driver& game, const std::function<bool()>& arrived) {
     }
 }
 
-void tourGame(Album& album) {
+void tourGame(Album& album, CareerPlayer& player) {
     Driver& game = album.game;
     const GameDay& day = *game.app().gameDay;
     album.tour({{"MainTeamMenu.Btn2", "schedule"}, {"ScheduleMC.Watch"}});
     album.shoot("game-simulating");
     game.settle();
+    player.playUntil([&] { return day.state == RunState::Choice; });
     album.shoot("game-choice");
     album.tour({{"InGameStats.Watch", "game-tip-off"},
                 {"InGameStats.GameSpeedButtons.GameSpeed3"},
                 {"InGameStats.ApplyCoachingStartGame"}});
-    watchUntil(game, [&] { return day.state == RunState::Live && day.match.score(Side::Home) > 60; });
+    watchUntil(game,
+               [&] { return day.state == RunState::Live && day.match.score(Side::Home) > 60; });
     album.shoot("game-live");
     album.tour({{"InGameStats.SwitchBoxScores", "game-second-panel"},
                 {"InGameStats.SwitchBoxScores", "game-third-panel"},
@@ -173,10 +175,10 @@ void tourMidSeason(Album& album, CareerPlayer& player) {
     tourTradeDesk(album);
     tourMarketAndDraftClass(album);
     album.game.tap("MainMenuPersonel.Btn7");
-    tourGame(album);
+    tourGame(album, player);
 }
 
-/// To the All-Star game, with a stop at each of the user's games on the way.
+/// Plays out the regular season, which passes the All-Star game.
 void tourAllStars(Album& album, CareerPlayer& player) {
     const App& app = album.game.app();
     player.playUntil([&] {
