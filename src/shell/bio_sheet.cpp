@@ -63,7 +63,7 @@ void BioBar::conceal(std::string_view text) {
 }
 
 BioSheet::BioSheet(std::string name)
-    : Symbol(std::move(name)), Background(add<ui::Plate>("Background", area(), theme::shade, 0)),
+    : Symbol(std::move(name)), Background(add<ui::Plate>("Background", area(), theme::ground, 0)),
       sheet(addSheet(*this)), Close(button("Close", {882, 22, 60, 80}, "关闭").withIcon("close")),
       jersey(addPortrait(sheet)), LogoMC1(picture("LogoMC1", portrait.inset(4, 4))),
       Name(text("Name", {114, 16, 316, 36}, theme::title.sized(27))),
@@ -83,6 +83,12 @@ BioSheet::BioSheet(std::string name)
         ratings[index] = &add<BioBar>(ratingsBox.inset(12, 7).row(index, ratings.size()),
                                       std::string(bioRatings[index].name),
                                       bioRatings[index].caption, theme::data);
+}
+
+void markBioTab(ui::Button& tab, bool chosen) {
+    tab.setStyle(chosen ? theme::selectedTab : theme::button);
+    tab.caption().setBox(tab.area()); // The label glows, and its glow is to frame the whole tab.
+    tab.caption().setGlow(chosen);
 }
 
 void BioSheet::onClose(const Handler& handler) {

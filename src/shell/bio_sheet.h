@@ -86,6 +86,9 @@ struct BioSheet : ui::Symbol {
     std::array<BioBar*, bioRatings.size()> ratings{};
 };
 
+/// Gives a profile's tab the look of the one on show, or of the others.
+void markBioTab(ui::Button& tab, bool chosen);
+
 /// A panel that fills a profile's `page`; children are placed from its corner.
 struct BioPanel : ui::Symbol {
     explicit BioPanel(std::string name);

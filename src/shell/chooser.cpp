@@ -22,6 +22,9 @@ struct CitySelection : ui::Symbol {
     CitySelection() : Symbol("CitySelection") {}
 
     ui::Picture& map = picture("", area(), mapAsset);
+    ui::Plate& listBacking = plate({0, 0, 318, ui::canvas.h}, theme::ground.faded(0.85), 0);
+    ui::Text& title = label("", {20, 22, 290, 34}, theme::title);
+    ui::Text& hint = label("拖动列表，点选一座城市", {20, 56, 290, 20}, theme::caption.sized(14));
     ui::Drawing& Target = add<ui::Drawing>(
         "Target", ui::Rect{}, [](ui::Painter& painter, ui::Rect) { paintMapMarker(painter, {}); });
     ui::Button& Accept =
@@ -45,7 +48,7 @@ struct CitySelectionDisplay : ui::Symbol {
         CustomName.setMaxLength(longestClubName);
     }
 
-    ui::Text& prompt = label("", {22, 16, 240, 24}, theme::caption.sized(15));
+    ui::Text& cityCaption = label("主场", {22, 16, 240, 24}, theme::caption.sized(15));
     ui::Text& City = text("City", {22, 44, 240, 46}, theme::title.sized(23));
     ui::Symbol& Display = group("Display", {276, 16, 230, 74});
     ui::Text& clubCaption = Display.label("球队", {0, 0, 230, 24}, theme::caption.sized(15));
@@ -77,7 +80,7 @@ void showChooser(App& app, const auto& places) {
 
     auto& display = screen.FGImage.put<CitySelectionDisplay>();
     const bool newFranchise = app.league.isUser(newFranchiseId);
-    display.prompt.set(newFranchise ? "选择主场城市" : "选择你的球队");
+    map.title.set(newFranchise ? "选择主场城市" : "选择你的球队");
     display.Custom.show(newFranchise);
     display.Display.show(!newFranchise);
     map.Accept.onRelease([&app, &display] { FncAcceptTeamSelection(app, display); });

@@ -16,13 +16,13 @@ struct HeaderDisplay : ui::Symbol {
     HeaderDisplay() : Symbol("HeaderDisplay", {0, 0, 960, theme::headerHeight}) {}
 
     ui::Plate& band = headerBand();
-    ui::Text& Team = headerTitle("Team", 270);
-    ui::Text& City = headerNote("City", 270);
-    ui::Text& Year = figure("Year", {298, 10, 74, 52}, "赛季");
-    ui::Text& Win = figure("Win", {382, 10, 50, 52}, "胜");
-    ui::Text& Loss = figure("Loss", {438, 10, 50, 52}, "负");
-    ui::Text& WinLoss = figure("WinLoss", {496, 10, 84, 52}, "胜率");
-    ui::Text& Attendance = figure("Attendance", {588, 10, 94, 52}, "场均观众");
+    ui::Text& Team = headerTitle("Team", 298);
+    ui::Text& City = headerNote("City", 298);
+    ui::Text& Year = figure("Year", {322, 10, 70, 52}, "赛季");
+    ui::Text& Win = figure("Win", {400, 10, 50, 52}, "胜");
+    ui::Text& Loss = figure("Loss", {454, 10, 50, 52}, "负");
+    ui::Text& WinLoss = figure("WinLoss", {512, 10, 84, 52}, "胜率");
+    ui::Text& Attendance = figure("Attendance", {602, 10, 94, 52}, "场均观众");
     ui::Button& SaveBtn =
         add<ui::Button>("SaveBtn", ui::Rect{716, 12, 112, 48}, "存储", theme::button, "SaveTxt");
     ui::Text& SaveTxt = SaveBtn.caption();

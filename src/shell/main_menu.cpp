@@ -35,7 +35,7 @@ constexpr ChoiceLook choices[] = {
 constexpr std::array<const char*, seasonLengths.size()> lengthButtons{"Short", "Med", "Long"};
 
 struct InfoBox : ui::Symbol {
-    InfoBox() : Symbol("MMInfo", {330, 190, 370, 282}) { setBackground(theme::panel, 12); }
+    InfoBox() : Symbol("MMInfo", {330, 192, 370, 282}) { setBackground(theme::panel, 12); }
 
     ui::Text& Header = text("Header", {24, 18, 322, 42}, theme::title);
     ui::Plate& underline = plate({24, 66, 60, 3}, theme::accent);
@@ -92,11 +92,12 @@ private:
     App& app_;
     Choice choice_ = Choice::NewFranchise;
     std::vector<ui::Button*> choiceButtons_;
+    ui::Plate& shade_ = plate(area(), theme::ground.faded(0.85), 0); ///< Calms the art behind a box.
     InfoBox& MMInfo = add<InfoBox>();
     DifficultyBox& DifficultyLvlMovie = add<DifficultyBox>();
     SeasonLengthBox& GameSelection = add<SeasonLengthBox>();
     ui::Symbol& cardRack_ = group("", {30, 390, 670, 220});
-    ui::Text& cardPrompt_ = cardRack_.label("", {0, 0, 670, 36}, theme::strong.sized(16).centred());
+    ui::Text& cardPrompt_ = cardRack_.label("", {2, 6, 666, 36}, theme::strong);
     std::vector<SlotCard*> cards_;
 };
 
@@ -120,7 +121,6 @@ MainMenuImg::MainMenuImg(App& app) : Symbol("MainMenuImg"), app_(app) {
         .withIcon("book")
         .onPress([&app] { app.linkOpener(addresses::manual); });
 
-    cardPrompt_.setPlate(theme::ground.faded(0.85));
     for (int slot = 1; slot <= saveSlotCount; ++slot)
         cards_.push_back(&cardRack_.add<SlotCard>(
             slot, ui::Rect{0, 44, 670, 176}.column(slot - 1, saveSlotCount, 12)));
@@ -132,6 +132,7 @@ MainMenuImg::MainMenuImg(App& app) : Symbol("MainMenuImg"), app_(app) {
             app_.league.vars.GamesPerTeam = chosen;
             GameSelection.mark(chosen);
         });
+    shade_.hide();
     hideBoxes();
 }
 
@@ -147,6 +148,7 @@ void MainMenuImg::choose(const ChoiceLook& look) {
     for (ui::Button* shown : choiceButtons_)
         shown->setGlow(shown->name() == look.button);
     hideBoxes();
+    shade_.show();
     MMInfo.Header.set(look.header);
     MMInfo.Info.set(look.info);
     MMInfo.Btn0.setStyle(choice_ == Choice::FactoryReset ? theme::dangerButton

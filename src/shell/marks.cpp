@@ -7,7 +7,7 @@ namespace zelvor {
 void showChip(ui::Text& chip, std::string_view text, bool onCourt) {
     chip.set(text);
     chip.setStyle(theme::body.sized(15).bold().centred().in(onCourt ? theme::accent : theme::dim));
-    chip.setPlate(onCourt ? theme::accentPlate : theme::raised);
+    chip.setPlate(onCourt ? theme::accentPlate : theme::chip);
 }
 
 ui::Text& addPositionChip(ui::Symbol& row) {

@@ -10,16 +10,32 @@ namespace {
 constexpr int newsPerPage = 13;
 constexpr ui::Color signedByUser{0x0099FF}, lostByUser{0xFF0000};
 
-struct AlertList : ui::Symbol {
-    AlertList() : Symbol("AlertList") { setBackground(theme::ground, 0); }
+constexpr ui::Rect newsLineBox(int index) {
+    return {10, 40 + 40 * index, 940, 36};
+}
 
-    ui::Picture& mark = icon("", {20, 8, 24, 24}, "news", theme::accent);
-    ui::Text& Title = text("Title", {54, 2, 400, 36}, theme::title.sized(23), "消息");
+struct AlertList : ui::Symbol {
+    AlertList() : Symbol("AlertList") {
+        setBackground(theme::ground, 0);
+        for (int index = 0; index < newsPerPage; ++index)
+            plate(newsLineBox(index), theme::vacant, 6);
+        addKey(24, signedByUser, "与你签约");
+        addKey(154, lostByUser, "你的报价被超过");
+    }
+
+    void addKey(double left, ui::Color color, std::string_view meaning) {
+        plate({left, 596, 12, 12}, color, 6);
+        label(meaning, {left + 20, 590, 110, 24}, theme::caption.sized(15));
+    }
+
+    ui::Plate& band = headerBand(36);
+    ui::Text& Title = text("Title", {24, 0, 400, 34}, theme::title.sized(21), "消息");
+    ui::Plate& footer = plate({0, 564, ui::canvas.w, 76}, theme::panel, 0);
     ui::Button& Done = button("Done", {730, 574, 220, 56}, "确定", theme::accentButton);
 };
 
 struct TextLineMC : ui::Row {
-    explicit TextLineMC(int index) : Row("TextLineMC", {10, 40 + 40 * index, 940, 36}) {
+    explicit TextLineMC(int index) : Row("TextLineMC", newsLineBox(index)) {
         setBackground(theme::panel, 6);
     }
 

@@ -180,13 +180,13 @@ PlayerBioSideScreen& addPanel(App& app, void (*sort)(App&, int), void (*openProf
 } // namespace
 
 PlayerBioSideScreen::PlayerBioSideScreen() : Symbol("PlayerBioSideScreen", {670, 110, 280, 430}) {
-    setBackground(theme::panel);
+    Nav.hide();
     for (int index = 0; index < std::ssize(bars); ++index) {
         auto& made = Presentation1.add<ui::LabelledBar>(
-            ui::Rect{10, 10 + 28 * index, 262, 28},
+            ui::Rect{14, 10 + 28 * index, 252, 28},
             ui::LabelledBar::Names{fmt::format("Rating{}", index + 1),
                                    fmt::format("Bar{}", index + 1)},
-            "--", 62);
+            "--", 68);
         bars[index] = &made;
     }
     Presentation1.rule({14, 214}, 252);
@@ -200,14 +200,27 @@ PlayerBioSideScreen::PlayerBioSideScreen() : Symbol("PlayerBioSideScreen", {670,
     Presentation1.rule({14, 274}, 252);
 }
 
+void PlayerBioSideScreen::makeRoomForArrows() {
+    constexpr double growth = 30;
+    backing.setBox({0, -growth, box().w, box().h + growth});
+    Nav.show();
+    TopText.setBox(Nav.box().inset(60, 0));
+    TopText.setStyle(theme::strong.centred());
+    for (int index = 0; ui::LabelledBar * line : bars)
+        line->moveTo({line->box().x, 25 + 26 * index++});
+}
+
 PlayerBioSideScreen& addSidePanel(App& app, FilterArrows arrows) {
     auto& panel = addPanel(app, FncSortRoster, LaunchPlayerProfile);
-    panel.Nav.show(arrows == FilterArrows::Shown);
+    if (arrows == FilterArrows::Shown)
+        panel.makeRoomForArrows();
     return panel;
 }
 
 PlayerBioSideScreen& addRookieSidePanel(App& app) {
-    return addPanel(app, FncSortRosterRookies, LaunchPlayerProfileRookies);
+    auto& panel = addPanel(app, FncSortRosterRookies, LaunchPlayerProfileRookies);
+    panel.makeRoomForArrows();
+    return panel;
 }
 
 void UpdateSideBarPresentation(App& app, std::optional<int> id) {

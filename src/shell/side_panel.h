@@ -14,14 +14,18 @@ struct App;
 struct PlayerBioSideScreen : ui::Symbol {
     PlayerBioSideScreen();
 
+    /// The panel grows upwards to hold the filter's arrows, and its bars close up.
+    void makeRoomForArrows();
+
     struct Figure {
         ui::Text *Stat, *Desc;
     };
 
+    ui::Plate& backing = plate(area());
     ui::Text& TopText = text("TopText", {50, -32, 180, 26}, theme::caption.sized(15).centred());
-    ui::Symbol& Nav = group("Nav", {0, -36, 280, 34});
-    ui::Button& SortLeft = Nav.button("SortLeft", {0, 0, 64, 34}).withIcon("left");
-    ui::Button& SortRight = Nav.button("SortRight", {216, 0, 64, 34}).withIcon("right");
+    ui::Symbol& Nav = group("Nav", {6, -24, 268, 44});
+    ui::Button& SortLeft = Nav.button("SortLeft", {0, 0, 56, 44}).withIcon("left");
+    ui::Button& SortRight = Nav.button("SortRight", {212, 0, 56, 44}).withIcon("right");
 
     ui::Symbol& Presentation1 = group("Presentation1", area());
     std::array<ui::LabelledBar*, 7> bars{};

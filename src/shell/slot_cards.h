@@ -14,9 +14,9 @@ struct SlotCard : ui::Button {
     void fill(const SlotSummary& summary);
 
     const int number;
-    ui::Picture& LogoMC1 = picture("LogoMC1", {box().w - 70, 12, 56, 56});
+    ui::Picture& LogoMC1 = picture("LogoMC1", {box().w - 60, 10, 46, 46});
     ui::Text& Slot = text("Slot", area().inset(14, 60), theme::strong.in(theme::dim).centred());
-    ui::Text& Team = text("Team", {16, 68, box().w - 32, 34}, theme::title.sized(22));
+    ui::Text& Team = text("Team", {16, 58, box().w - 32, 50}, theme::title.sized(20).wrapped());
     ui::Symbol& figures = group("", {16, 110, box().w - 32, 50});
     ui::Text& Year = figures.figure("Year", figures.area().column(0, 2), "赛季", theme::strong);
     ui::Text& Record = figures.figure("Record", figures.area().column(1, 2), "战绩", theme::strong);

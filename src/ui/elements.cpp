@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <cmath>
 
 namespace zelvor::ui {
 namespace {
@@ -88,10 +90,33 @@ void Picture::setPng(const std::optional<Bytes>& file) {
 }
 
 void Picture::paint(Painter& painter) const {
+    paintIn(painter, tint_);
+}
+
+void Picture::paintGlow(Painter& painter, Color color) const {
+    constexpr int rays = 8;
+    constexpr double strength = 0.09;
+    if (tint_) { // A halo would blur an icon's thin lines.
+        const Rect ring = area().inset(-3, -3);
+        return painter.stamp(fmt::format("ring {}", color.rgb), ring.inset(-2, -2), [&](Painter& sheet) {
+            sheet.outline(ring, color.faded(0.15), ring.w / 2, 3);
+            sheet.outline(ring, color.faded(0.6), ring.w / 2, 1);
+        });
+    }
+    for (const double reach : {1.3, 2.6})
+        for (int ray = 0; ray < rays; ++ray) {
+            const double angle = 2 * std::numbers::pi * ray / rays;
+            painter.within({reach * std::cos(angle), reach * std::sin(angle)}, strength, {},
+                           [&] { paintIn(painter, color); });
+        }
+    paint(painter);
+}
+
+void Picture::paintIn(Painter& painter, std::optional<Color> tint) const {
     if (!asset_.empty())
-        painter.svg(asset_, area(), tint_);
+        painter.svg(asset_, area(), tint);
     else if (!png_.empty())
-        painter.png(png_, area());
+        painter.png(png_, area(), tint);
 }
 
 void Drawing::set(Draw draw) {

@@ -89,9 +89,13 @@ public:
 
 protected:
     void paint(Painter& painter) const override;
+    /// A halo in the picture's own shape; round an icon, a ring.
+    void paintGlow(Painter& painter, Color color) const override;
     bool solid() const override { return !asset_.empty() || !png_.empty(); }
 
 private:
+    void paintIn(Painter& painter, std::optional<Color> tint) const;
+
     std::string asset_;
     std::optional<Color> tint_;
     Bytes png_;

@@ -22,13 +22,14 @@ void paintGlowRings(Painter& painter, Rect box, Color color) {
     painter.outline(box, color, theme::corner, 1.5);
 }
 
-void paintGlow(Painter& painter, Rect box, Color color) {
+} // namespace
+
+void Node::paintGlow(Painter& painter, Color color) const {
+    const Rect box = area();
     painter.stamp(fmt::format("glow {} {}", color.rgb, color.alpha),
                   box.inset(-glowReach - 1, -glowReach - 1),
                   [&](Painter& sheet) { paintGlowRings(sheet, box, color); });
 }
-
-} // namespace
 
 Node::~Node() {
     for (const auto& child : children_)
@@ -114,7 +115,7 @@ void Node::render(Painter& painter, Rect view) const {
         for (const auto& child : children_)
             child->render(painter, view.moved(Point{} - box_.origin()));
         if (glow_)
-            paintGlow(painter, area(), *glow_);
+            paintGlow(painter, *glow_);
     });
 }
 

@@ -79,6 +79,8 @@ public:
 protected:
     /// Draws the node itself, under its children, in `area()`.
     virtual void paint(Painter&) const {}
+    /// Draws the mark of what is chosen, over its children: a bright frame.
+    virtual void paintGlow(Painter& painter, Color color) const;
     /// Whether its own box stops a touch. A bare group lets touches through between its children.
     virtual bool solid() const { return interactive(); }
     bool pressed() const { return pressed_; }

@@ -115,6 +115,14 @@ void Painter::text(const std::string& text, Rect box, const TextStyle& style) {
     device_.setOpacity(opacity);
 }
 
+double Painter::leftOfText(const std::string& text, Rect box, const TextStyle& style) {
+    double left = box.w;
+    for (const QGlyphRun& run : caches_.texts->glyphs(text, box, style))
+        for (const QPointF glyph : run.positions())
+            left = std::min(left, glyph.x());
+    return box.x + left;
+}
+
 void Painter::svg(const std::string& asset, Rect box, std::optional<Color> tint) {
     blit(device_, caches_.pictures->svg(asset, pixelSize(device_, box), tint), box);
 }
@@ -123,8 +131,8 @@ void Painter::prepareSvg(const std::string& asset, Rect box) {
     caches_.pictures->prepareSvg(asset, pixelSize(device_, box));
 }
 
-void Painter::png(const Bytes& file, Rect box) {
-    blit(device_, caches_.pictures->png(file, pixelSize(device_, box)), box);
+void Painter::png(const Bytes& file, Rect box, std::optional<Color> tint) {
+    blit(device_, caches_.pictures->png(file, pixelSize(device_, box), tint), box);
 }
 
 void Painter::stamp(const std::string& key, Rect box, const std::function<void(Painter&)>& draw) {

@@ -36,12 +36,14 @@ public:
     void circle(Point centre, double radius, Color color);
     void polyline(std::span<const Point> points, Color color, double width = 1);
     void text(const std::string& text, Rect box, const TextStyle& style);
+    /// Where `text` would begin to draw it.
+    double leftOfText(const std::string& text, Rect box, const TextStyle& style);
     /// A file of assets/, as large as fits in the middle of `box`; with a tint, in that one colour.
     void svg(const std::string& asset, Rect box, std::optional<Color> tint = {});
     /// Draws nothing, but has a picture that is slow to render ready for a later `svg` of its size.
     void prepareSvg(const std::string& asset, Rect box);
     /// Bytes that are no picture draw nothing.
-    void png(const Bytes& file, Rect box);
+    void png(const Bytes& file, Rect box, std::optional<Color> tint = {});
 
     /// Puts down what `draw` paints within `box`. It runs once for each `key` and size.
     void stamp(const std::string& key, Rect box, const std::function<void(Painter&)>& draw);

@@ -14,9 +14,20 @@
 namespace zelvor::ui {
 namespace {
 
-std::string svgKey(const std::string& name, QSize pixels, std::optional<Color> tint) {
+std::string keyOf(const auto& name, QSize pixels, std::optional<Color> tint) {
     return fmt::format("{} {}x{} {}", name, pixels.width(), pixels.height(),
                        tint ? static_cast<int>(tint->rgb) : -1);
+}
+
+QImage tinted(QImage image, std::optional<Color> tint) {
+    if (!tint)
+        return image;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), QColor::fromRgb(tint->rgb));
+    painter.end();
+    return image;
 }
 
 QImage renderSvg(std::string_view file, QSize pixels, std::optional<Color> tint) {
@@ -28,12 +39,8 @@ QImage renderSvg(std::string_view file, QSize pixels, std::optional<Color> tint)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
-    if (tint) {
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), QColor::fromRgb(tint->rgb));
-    }
     painter.end();
-    return image;
+    return tinted(std::move(image), tint);
 }
 
 /// From any other thread, the toolkit deals every blended shape out to its pool and waits for it,
@@ -49,7 +56,7 @@ std::future<QImage> renderInPool(const std::string& name, QSize pixels, std::opt
 } // namespace
 
 QImage PictureCache::svg(const std::string& name, QSize pixels, std::optional<Color> tint) {
-    const std::string key = svgKey(name, pixels, tint);
+    const std::string key = keyOf(name, pixels, tint);
     if (key == preparedKey_)
         collectPrepared();
     return remembered(key, [&] { return renderInPool(name, pixels, tint).get(); });
@@ -61,7 +68,7 @@ void PictureCache::prepareSvg(const std::string& name, QSize pixels) {
             return;
         collectPrepared();
     }
-    const std::string key = svgKey(name, pixels, {});
+    const std::string key = keyOf(name, pixels, {});
     if (images_.contains(QString::fromStdString(key)))
         return;
     preparedKey_ = key;
@@ -72,13 +79,11 @@ void PictureCache::collectPrepared() {
     remembered(std::exchange(preparedKey_, {}), [image = prepared_.get()] { return image; });
 }
 
-QImage PictureCache::png(const Bytes& file, QSize pixels) {
-    const auto key = fmt::format("{} {}x{}", qHashBits(file.data(), file.size()), pixels.width(),
-                                 pixels.height());
-    return remembered(key, [&] {
+QImage PictureCache::png(const Bytes& file, QSize pixels, std::optional<Color> tint) {
+    return remembered(keyOf(qHashBits(file.data(), file.size()), pixels, tint), [&] {
         const QImage image = isImage(file) ? QImage::fromData(QByteArrayView(file)) : QImage();
         return image.isNull() ? image
-                              : image.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                              : tinted(image.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation), tint);
     });
 }
 

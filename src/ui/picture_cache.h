@@ -23,7 +23,7 @@ public:
     /// Starts to render on another thread what `svg` will be asked for, unless one is under way.
     void prepareSvg(const std::string& name, QSize pixels);
     /// A null image if the bytes are no picture.
-    QImage png(const Bytes& file, QSize pixels);
+    QImage png(const Bytes& file, QSize pixels, std::optional<Color> tint);
     /// The image known by `key`, which `render` makes if there is none.
     QImage remembered(const std::string& key, const std::function<QImage()>& render);
 

@@ -7,6 +7,15 @@
 #include <algorithm>
 
 namespace zelvor::ui {
+namespace {
+
+constexpr double iconSide = 24, iconGap = 7;
+
+std::string iconAsset(std::string_view icon) {
+    return fmt::format("icons/{}.svg", icon);
+}
+
+} // namespace
 
 void Symbol::setBackground(Color color, double radius) {
     background_ = color;
@@ -70,7 +79,7 @@ Picture& Symbol::picture(std::string name, Rect box, std::string_view asset) {
 }
 
 Picture& Symbol::icon(std::string name, Rect box, std::string_view icon, Color tint) {
-    return add<Picture>(std::move(name), box, fmt::format("icons/{}.svg", icon), tint);
+    return add<Picture>(std::move(name), box, iconAsset(icon), tint);
 }
 
 Button& Symbol::button(std::string name, Rect box, std::string_view caption, ButtonStyle style) {
@@ -93,15 +102,19 @@ Button::Button(std::string name, Rect box, std::string_view caption, ButtonStyle
 }
 
 Button& Button::withIcon(std::string_view icon) {
-    constexpr double side = 24, tallFrom = 64;
+    constexpr double tallFrom = 64, edge = 12;
     const Rect whole = area();
-    Rect place{(whole.w - side) / 2, (whole.h - side) / 2, side, side};
+    Rect place{(whole.w - iconSide) / 2, (whole.h - iconSide) / 2, iconSide, iconSide};
     if (!content().empty() && whole.h >= tallFrom) {
         place = place.inset(-2, -2).moved({0, -13});
         caption_.setBox({6, whole.h / 2 + 5, whole.w - 12, 26});
+    } else if (!content().empty() && (icon == "left" || icon == "right")) {
+        place.x = icon == "left" ? edge : whole.w - edge - iconSide;
     } else if (!content().empty()) {
-        place.x = 12;
-        caption_.setBox({place.right() + 2, 0, whole.w - place.right() - 12, whole.h});
+        constexpr double indent = iconSide + iconGap;
+        caption_.setBox({indent + 4, 0, whole.w - indent - 10, whole.h});
+        leadingIcon_ = iconAsset(icon);
+        return *this;
     }
     icon_ = &Symbol::icon("", place, icon, style_.ink);
     return *this;
@@ -116,6 +129,12 @@ void Button::setStyle(ButtonStyle style) {
 
 void Button::paint(Painter& painter) const {
     painter.fill(area(), pressed() ? style_.pressedFill : style_.fill, theme::corner);
+    if (leadingIcon_.empty())
+        return;
+    const double left = painter.leftOfText(content(), caption_.box(), caption_.style());
+    painter.svg(leadingIcon_,
+                {left - iconGap - iconSide, (box().h - iconSide) / 2, iconSide, iconSide},
+                style_.ink);
 }
 
 } // namespace zelvor::ui

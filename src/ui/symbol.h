@@ -61,6 +61,7 @@ public:
            ButtonStyle style = theme::button, std::string captionName = {});
 
     /// Adds an icon: above the caption in a tall button, before it in a flat one, or alone.
+    /// In a flat button, "left" and "right" stand at the edge that they point to.
     Button& withIcon(std::string_view icon);
     void setStyle(ButtonStyle style);
     const ButtonStyle& style() const { return style_; }
@@ -76,6 +77,7 @@ private:
     ButtonStyle style_;
     Text& caption_;
     Picture* icon_ = nullptr;
+    std::string leadingIcon_; ///< Painted next to the caption, however long that is.
 };
 
 /// A line of a list, which knows the record it shows.

@@ -50,12 +50,17 @@ inline constexpr ui::Color data{0x4DA3FF}, good{0x3DD68C}, bad{0xFF5C5C}, gold{0
 inline constexpr ui::Color own{0x00CCFF};       ///< the user's team and players among the league's
 inline constexpr ui::Color paleGreen{0xDDF7E6}; ///< under a green too dark for the ground
 inline constexpr ui::Color white{0xFFFFFF}, none{0, 0};
+/// Behind a position's letters. It lightens what it lies on, so it shows on a chosen row too.
+inline constexpr ui::Color chip{0x6C9BF0, 0.13};
+/// The place of a row that a list has not filled.
+inline constexpr ui::Color vacant = panel.faded(0.35);
 /// Laid over a screen that waits behind a box.
 inline constexpr ui::Color shade{0x05080E, 0.72};
 
 inline constexpr double corner = 8;
 inline constexpr double inertAlpha = 0.35; ///< of a button that does nothing for now
 inline constexpr double headerHeight = 72; ///< with the accent line under it
+inline constexpr double slimHeaderHeight = 64; ///< above a list that starts too high for the other
 
 inline constexpr ui::TextStyle caption{13, dim};
 inline constexpr ui::TextStyle body{16, ink};

@@ -1,56 +1,17 @@
 // zelvor-gallery: plays two careers by touch, and writes a picture of every screen, tab and box.
 #include "driver/offscreen.h"
+#include "gallery/extremes.h"
 #include "gallery/tours.h"
 #include "support/temporary_folder.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
-#include <QImage>
-#include <QPainter>
 #include <fmt/format.h>
-
-#include <algorithm>
 
 namespace zelvor {
 namespace {
 
 /// Stops at the hub of most games, where the tours begin, and never quits.
 constexpr Habits steady{100, 0, 0};
-
-Bytes roundLogo(int hue) {
-    QImage image(200, 200, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 12));
-    painter.setBrush(QColor::fromHsv(hue, 200, 190));
-    painter.drawEllipse(8, 8, 184, 184);
-    painter.drawEllipse(60, 60, 80, 80);
-    painter.end();
-    QBuffer file;
-    image.save(&file, "png");
-    return {file.data().begin(), file.data().end()};
-}
-
-/// What an import might bring: a logo for each club, and the pools' longest names for everybody.
-void stretchDefaults(App& app) {
-    for (std::vector<std::string>* pool : {&app.names.FirstNames, &app.names.lastnames}) {
-        std::ranges::stable_sort(*pool, std::greater(), &std::string::size);
-        pool->resize(40);
-    }
-    const auto rename = [&](auto& people) {
-        for (auto& person : people) {
-            person.FirstName = app.names.FirstNames[app.random.below(40)];
-            person.LastName = app.names.lastnames[app.random.below(40)];
-        }
-    };
-    rename(app.defaults.players);
-    rename(app.defaults.Rookies);
-    rename(app.defaults.Coaches);
-    for (TeamRecord& team : app.defaults.TeamInfo)
-        team.LogoImage = roundLogo(12 * team.TeamId);
-    app.defaults.NewFranchiseLogo = roundLogo(210);
-}
 
 struct Edition {
     std::string_view folder;

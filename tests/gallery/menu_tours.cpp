@@ -1,5 +1,8 @@
 #include "data/cities.h"
+#include "gallery/extremes.h"
 #include "gallery/tours.h"
+#include "support/loopback_server.h"
+#include "support/roster_lines.h"
 
 #include <fmt/format.h>
 
@@ -11,6 +14,22 @@ namespace {
 int rowOfLongestCity(const auto& places) {
     const auto length = [](const auto& place) { return place.CityName.size(); };
     return std::ranges::max_element(places, {}, length) - places.begin();
+}
+
+void tourImport(Album& album) {
+    Driver& game = album.game;
+    const auto submit = [&](const std::string& url, std::string_view picture) {
+        game.type("ImportTxt.URLVar", url);
+        game.tap("ImportTxt.SubmitBtn");
+        game.waitUntil([&] { return !game.text("ImportTxt.ImportRecords").empty() && game.shows("EditTeams"); });
+        album.shoot(picture);
+    };
+    LoopbackServer server;
+    submit(server.url("/absent.csv"), "editor-import-refused");
+
+    std::vector lines(defaultTeamCount / 2, teamLine("Gales", server.serve("/logo.png", roundLogo(0))));
+    lines.push_back(playerLine());
+    submit(server.serve("/roster.csv", rosterText(lines)), "editor-import-logos");
 }
 
 } // namespace
@@ -32,8 +51,9 @@ void tourEditor(Album& album) {
                 {"EditTeams.Draft", "editor-draft-class"},
                 {"RosterPlayerDisp[0]", "editor-rookie"},
                 {"PlayerBioCustom.Close"},
-                {"EditTeams.Import", "editor-import"},
-                {"EditTeams.Done"}});
+                {"EditTeams.Import", "editor-import"}});
+    tourImport(album);
+    album.game.tap("EditTeams.Done");
 }
 
 void tourChooser(Album& album, bool newFranchise) {

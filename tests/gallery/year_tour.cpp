@@ -54,9 +54,12 @@ void tourStaff(Album& album) {
     album.tour({{"MainMenuPersonel.Btn2", "staff"},
                 {profileButton, "coach-stats"},
                 {"CoachBio.Btn5", "coach-contract"},
+                {"CoachBio.SignOrDrop.Resign", "coach-offer"},
                 {"CoachBio.Btn1"},
                 {"CoachBio.CoachCycle.CyclePlayersMinus", "coach-other-post"},
-                {"CoachBio.Close"}});
+                {"CoachBio.Close"},
+                {"MainMenuPersonel.Btn2"},
+                {"StaffUnemployedBtn", "unemployed-coaches"}});
 }
 
 void tourTradeDesk(Album& album) {

@@ -70,10 +70,8 @@ void PlayerBio::layTabs(bool withPerks) {
 }
 
 void PlayerBio::markTab(BioTab chosen) {
-    for (BioTab tab : allOf<BioTab>()) {
-        tabButtons[tab]->setStyle(tab == chosen ? theme::selectedTab : theme::button);
-        tabButtons[tab]->caption().setGlow(tab == chosen);
-    }
+    for (BioTab tab : allOf<BioTab>())
+        markBioTab(*tabButtons[tab], tab == chosen);
 }
 
 void PlayerBio::showPanel(std::string_view name) {

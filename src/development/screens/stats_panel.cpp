@@ -14,7 +14,6 @@ constexpr double gap = 8;
 
 StatsPanel::StatsPanel() : SeasonLinePanel(upperHalf) {
     heading("特质", 236);
-    CyclePlayersPlus.icon("", {244, 11, 24, 24}, "right");
 }
 
 std::vector<TraitMC*> StatsPanel::UpdateTraitDisplay(const PlayerRecord& player) {

@@ -58,8 +58,6 @@ AmateurStats::AmateurStats() : BioPanel("Stats") {
             &figure(shown.name, tile.inset(4, 9), shown.caption, theme::figure.sized(27)));
     }
     heading("球探报告", 206);
-    CyclePlayersPlus.caption().setBox({10, 0, 88, 50});
-    CyclePlayersPlus.icon("", {100, 13, 24, 24}, "right");
     grade.setBackground(theme::ground);
     report.setBackground(theme::ground);
 }
@@ -97,8 +95,8 @@ void AmateurBio::fill(const League& league, int id) {
 }
 
 void AmateurBio::showJoinPage(bool shown) {
-    Btn1.setStyle(shown ? theme::button : theme::selectedTab);
-    Btn5.setStyle(shown ? theme::selectedTab : theme::button);
+    markBioTab(Btn1, !shown);
+    markBioTab(Btn5, shown);
     Stats.show(!shown);
     ContractPage.show(shown);
 }

@@ -20,7 +20,7 @@ constexpr std::chrono::milliseconds timePerPick{800};
 struct DraftHeader : ui::Symbol {
     DraftHeader() : Symbol("DraftHeader") { latest.setBackground(theme::panel); }
 
-    ui::Plate& band = headerBand(slimHeaderHeight);
+    ui::Plate& band = headerBand(theme::slimHeaderHeight);
     ui::Text& title = label("选秀大会", {20, 4, 130, 54}, theme::title);
     ui::Text& Round = figure("Round", {170, 6, 64, 50}, "轮次");
     ui::Text& Pick = figure("Pick", {240, 6, 64, 50}, "顺位");

@@ -14,6 +14,7 @@ namespace zelvor {
 namespace {
 
 constexpr ui::Color takenByRival{0xFF0000}, takenByUser{0x33CCFF};
+constexpr ui::Color paleRed{0xFFE3E3}; ///< Behind the red, which is too dark for the row.
 
 struct ScoutedBadge {
     int countAbove;
@@ -92,6 +93,9 @@ void RookiePlayerDisp::showDraftStatus(const League& league, const PlayerRecord&
         return Grade.set(DraftProjection(rookie.PlayerId));
     Grade.set(league.team(rookie.TeamId).CityName,
               league.isUser(rookie.TeamId) ? takenByUser : takenByRival);
+    Grade.setBox(Grade.box().inset(0, 13));
+    Grade.setStyle(Grade.style().sized(15).centred());
+    Grade.setPlate(league.isUser(rookie.TeamId) ? theme::ground : paleRed);
 }
 
 std::string hometownText(const Hometown& origin) {

@@ -11,9 +11,6 @@ namespace zelvor {
 
 struct App;
 
-/// The lists that start at y 90 leave their header this much, so that the captions fit under it.
-inline constexpr double slimHeaderHeight = 64;
-
 struct RookiePlayerDisp : ui::Row {
     RookiePlayerDisp(int id, double top, const PlayerRecord& player);
 

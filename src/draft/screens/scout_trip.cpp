@@ -31,7 +31,8 @@ struct WorldSelection : ui::Row {
 
 struct ScrollBackground : ui::Symbol {
     ScrollBackground() : Symbol("ScrollBackground", {0, 0, 318, panelTop}) {
-        setBackground(theme::ground.faded(0.9), 0);
+        setBackground(theme::ground, 0);
+        plate({box().w - 1, 0, 1, panelTop}, theme::line, 0);
         label("国家或地区", {91, 74, 200, 24});
     }
 };
@@ -40,20 +41,20 @@ struct ScrollBackground : ui::Symbol {
 struct ScoutOptions : ui::Symbol {
     ScoutOptions() : Symbol("FASortOptions") { Scout.setBackground(theme::panel, 0); }
 
-    ui::Plate& band = headerBand(slimHeaderHeight);
-    ui::Text& title = label("全球球探", {20, 4, 130, 54}, theme::title);
-    ui::Text& hint = label("", {150, 4, 540, 54}, theme::caption.sized(15));
-    ui::Text& ScoutName = figure("ScoutName", {700, 6, 240, 50}, "球探", theme::strong.right());
+    ui::Plate& band = headerBand(theme::slimHeaderHeight);
+    ui::Text& title = label("全球球探", {20, 4, 300, 34}, theme::title);
+    ui::Text& hint = label("", {20, 37, 540, 20}, theme::caption.sized(14));
+    ui::Text& ScoutName = figure("ScoutName", {578, 6, 240, 50}, "球探", theme::strong.right());
 
     ui::Symbol& Scout = group("Scout", {0, panelTop, ui::canvas.w, ui::canvas.h - panelTop});
     ui::Text& Destination =
-        Scout.figure("Destination", {20, 7, 240, 52}, "目的地", theme::title.sized(23));
-    ui::Text& Talent = Scout.figure("Talent", {270, 7, 130, 52}, "人才储备");
-    ui::Text& etime = Scout.figure("etime", {408, 7, 110, 52}, "行程耗时");
-    ui::Text& stime = Scout.figure("stime", {526, 7, 120, 52}, "剩余时间");
+        Scout.figure("Destination", {20, 7, 270, 52}, "目的地", theme::title.sized(23));
+    ui::Text& Talent = Scout.figure("Talent", {300, 7, 130, 52}, "人才储备");
+    ui::Text& etime = Scout.figure("etime", {450, 7, 110, 52}, "行程耗时");
+    ui::Text& stime = Scout.figure("stime", {580, 7, 120, 52}, "剩余时间");
     ui::Button& Explore =
-        Scout.button("Explore", {664, 8, 164, 50}, "探索", theme::accentButton).withIcon("plane");
-    ui::Button& Btn5 = Scout.button("Btn5", {838, 8, 112, 50}, "返回").withIcon("back");
+        Scout.button("Explore", {750, 8, 200, 50}, "探索", theme::accentButton).withIcon("plane");
+    ui::Button& Btn5 = Scout.button("Btn5", {838, 7 - panelTop, 112, 48}, "返回").withIcon("back");
 };
 
 void FncScoutExplore(App& app);

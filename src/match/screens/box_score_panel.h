@@ -15,8 +15,8 @@ private:
     struct Figures;
     struct PlayerStatsMC;
 
-    ui::Text& Team = text("Team", {16, 132, 120, 24}, theme::caption);
-    ui::Text& Attendance = text("Attendance", {140, 132, 120, 24}, theme::caption);
+    ui::Text& Team = text("Team", {16, 132, 144, 24}, theme::caption);
+    ui::Text& Attendance = text("Attendance", {164, 132, 96, 24}, theme::caption);
     std::array<PlayerStatsMC*, shownPlaces> rows_{};
     ui::Symbol& TeamTotalsInGame = group("TeamTotalsInGame", {200, 586, 755, 48});
     Figures& totals_;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double tiredBelow = 60;
 constexpr double blazingFromThree = 40;
-constexpr double badgeScale = 1.3, badgeGap = 3;
+constexpr double badgePitch = 1.4; ///< In icons, which leaves room for their glows.
 
 void mark(ui::Node& icon, bool shown, bool glowing = false) {
     icon.show(shown);
@@ -55,15 +55,12 @@ void StatusIcons::showInGame(const League& league, const Match& match, Side side
     pack();
 }
 
-ui::Symbol& StatusIcons::badge(std::string name, std::string_view picture, ui::Color color) {
-    const double side = box().h * badgeScale;
-    ui::Symbol& frame = group(std::move(name), {0, (box().h - side) / 2, side, side});
-    frame.icon("", frame.area().inset(side / 8, side / 8), picture, color);
-    return frame;
+ui::Picture& StatusIcons::badge(std::string name, std::string_view picture, ui::Color color) {
+    return icon(std::move(name), {0, 0, box().h, box().h}, picture, color);
 }
 
 void StatusIcons::pack() {
-    const double pitch = box().h * badgeScale + badgeGap;
+    const double pitch = box().h * badgePitch;
     for (int index = 0; const auto& icon : children())
         if (icon->visible())
             icon->moveTo({pitch * index++, icon->box().y});

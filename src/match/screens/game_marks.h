@@ -29,18 +29,17 @@ public:
     void showInGame(const League& league, const Match& match, Side side, int place);
 
 private:
-    /// An icon with room around it for its glow.
-    ui::Symbol& badge(std::string name, std::string_view picture, ui::Color color);
+    ui::Picture& badge(std::string name, std::string_view picture, ui::Color color);
     void pack();
 
-    ui::Symbol& OnFire = badge("OnFire", "flame", theme::accent);
-    ui::Symbol& ColdStreak = badge("ColdStreak", "snowflake", theme::data);
-    ui::Symbol& onfromthree = badge("onfromthree", "hot-three", theme::accent);
-    ui::Symbol& coldfromthree = badge("coldfromthree", "cold-three", theme::data);
-    ui::Symbol& Tired = badge("Tired", "battery", theme::dim);
-    ui::Symbol& Injured = badge("Injured", "injury", theme::bad);
-    ui::Symbol& Padlock = badge("Padlock", "lock", theme::dim);
-    ui::Symbol& KeyD = badge("KeyD", "key", theme::good);
+    ui::Picture& OnFire = badge("OnFire", "flame", theme::accent);
+    ui::Picture& ColdStreak = badge("ColdStreak", "snowflake", theme::data);
+    ui::Picture& onfromthree = badge("onfromthree", "hot-three", theme::accent);
+    ui::Picture& coldfromthree = badge("coldfromthree", "cold-three", theme::data);
+    ui::Picture& Tired = badge("Tired", "battery", theme::dim);
+    ui::Picture& Injured = badge("Injured", "injury", theme::bad);
+    ui::Picture& Padlock = badge("Padlock", "lock", theme::dim);
+    ui::Picture& KeyD = badge("KeyD", "key", theme::good);
 };
 
 /// A button for an order or a request, which glows and shows green while that stands.

@@ -27,7 +27,7 @@ struct SubsGamePlan : ui::Symbol {
         lineupView.label("绿条表示体力", {745, 124, 200, 22}, theme::caption.right());
 
         for (int place = 0; place < maxRosterSize; ++place)
-            lineupView.plate(cardBox(place), theme::panel.faded(0.35));
+            lineupView.plate(cardBox(place), theme::vacant);
     }
 
     void showCoachingPage(bool shown) {

@@ -15,7 +15,7 @@ namespace zelvor {
 namespace {
 
 constexpr ui::Rect wayForward{5, 586, 187, 48};
-constexpr ui::TextStyle nameStyle = theme::title, scoreStyle = theme::headline.sized(52).centred();
+constexpr ui::TextStyle nameStyle = theme::title.sized(24).wrapped(), scoreStyle = theme::headline.sized(52).centred();
 
 /// Where the minutes meet the seconds, so that ":00", ":07.5", "4:37" and "11:48" are all centred.
 double colonEnd(const GameClock& clock) {
@@ -77,11 +77,11 @@ struct InGameStats : ui::Symbol {
     SimulationNotice& notice = add<SimulationNotice>();
 
     ui::Plate& band = headerBand(124);
-    ui::Text& HomeTeamName = text("HomeTeamName", {186, 22, 124, 44}, nameStyle.right());
+    ui::Text& HomeTeamName = text("HomeTeamName", {186, 10, 124, 68}, nameStyle.right());
     ui::Text& HomeScore = text("HomeScore", {323, 6, 82, 72}, scoreStyle);
     GameTime& DisplayGameTime = add<GameTime>();
     ui::Text& AwayScore = text("AwayScore", {555, 6, 82, 72}, scoreStyle);
-    ui::Text& AwayTeamName = text("AwayTeamName", {650, 22, 124, 44}, nameStyle);
+    ui::Text& AwayTeamName = text("AwayTeamName", {650, 10, 124, 68}, nameStyle);
     ui::Text& GameDisplay =
         text("GameDisplay", {186, 84, 588, 32}, theme::body.sized(20).centred());
 

@@ -21,15 +21,19 @@ namespace {
 constexpr ui::Rect fives{10, 238, 940, 24};
 
 /// One team's half of the card.
+/// Without a logo, a plain jersey stands in its place.
+struct Crest {
+    ui::Picture &jersey, &logo;
+};
+
 struct TeamHalf {
-    ui::Picture& logo;
+    Crest crest;
     ui::Text &city, &club, &score;
 };
 
 struct ScheduleMC : ui::Symbol {
     ScheduleMC() : Symbol("ScheduleMC") {
-        icon("", {20, 21, 28, 28}, "calendar", theme::accent);
-        label("赛程", {58, 14, 200, 42}, theme::title);
+        headerTitle("", 300).set("赛程");
         label("VS", {450, 108, 60, 40}, theme::strong.in(theme::dim).centred());
         arrows.value.setStyle(theme::figure);
         for (Side side : bothSides) {
@@ -39,20 +43,26 @@ struct ScheduleMC : ui::Symbol {
         }
     }
 
+    Crest addCrest(std::string name, ui::Rect frame) {
+        plate(frame, theme::raised, 12);
+        return {icon("", frame.inset(22, 22), "shirt", theme::dim),
+                picture(std::move(name), frame.inset(8, 8))};
+    }
+
     int shownGame = 0; ///< Among the user's, from 0.
 
     ui::Plate& band = headerBand();
-    ui::Stepper& arrows = add<ui::Stepper>(ui::Rect{340, 11, 280, 48},
+    ui::Stepper& arrows = add<ui::Stepper>(ui::Rect{340, 12, 280, 48},
                                            ui::Stepper::Names{"PrevGame", "GameNumber", "NextGame"},
                                            ui::Stepper::Look::Arrows);
-    ui::Text& Progress = text("Progress", {700, 14, 240, 42}, theme::caption.sized(15).right());
+    ui::Text& Progress = headerNote("Progress", 300);
 
     ui::Plate& card = plate({10, 82, 940, 150});
-    TeamHalf home{picture("LogoMC1", {28, 109, 96, 96}),
+    TeamHalf home{addCrest("LogoMC1", {28, 109, 96, 96}),
                   text("Home", {134, 102, 210, 44}, theme::title.sized(30).right()),
                   text("HomeClub", {134, 146, 210, 24}, theme::body.in(theme::dim).right()),
                   text("HomeScore", {354, 98, 100, 58}, theme::headline.centred())};
-    TeamHalf away{picture("LogoMC2", {836, 109, 96, 96}),
+    TeamHalf away{addCrest("LogoMC2", {836, 109, 96, 96}),
                   text("Away", {616, 102, 210, 44}, theme::title.sized(30)),
                   text("AwayClub", {616, 146, 210, 24}, theme::body.in(theme::dim)),
                   text("AwayScore", {506, 98, 100, 58}, theme::headline.centred())};
@@ -82,8 +92,9 @@ void showTeam(App& app, const TeamHalf& half, Side side, TeamId id) {
     const TeamRecord& team = app.league.team(id);
     half.city.set(team.CityName, app.league.isUser(id) ? theme::accent : theme::ink);
     half.club.set(team.ClubName);
-    half.logo.setPng(team.LogoImage);
-    half.logo.setGlow(true);
+    half.crest.logo.setPng(team.LogoImage);
+    half.crest.logo.setGlow(true);
+    half.crest.jersey.show(!half.crest.logo.visible());
 
     const auto& roster = app.league.roster(id);
     for (int place = 0; place < std::min<int>(playersOnCourt, std::ssize(roster)); ++place) {

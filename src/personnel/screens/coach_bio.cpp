@@ -93,7 +93,6 @@ void ScoutStats::fill(const League& league, const CoachRecord& scout) {
 CoachBio::CoachBio()
     : BioSheet("CoachBio"), Btn1(addTab(*this, 0, "Btn1", "StatsBtn", "数据")),
       Btn5(addTab(*this, 1, "Btn5", "ContractBtn", "合同")) {
-    CyclePlayersPlus.icon("", {244, 11, 24, 24}, "right");
     Fatigue.caption.set("威望");
     for (int index = 0; CoachSkill skill : allOf<CoachSkill>())
         ratings[index++]->caption.set(std::string(textOf(postRoles[postUsing(skill)])) + " · " +
@@ -126,10 +125,8 @@ void CoachBio::showContractPanel(const BioPanel* shown) {
     offerPage.show(shown == &offerPage);
     choice.show(shown == &choice);
     CoachCycle.show(!shown);
-    Btn1.setStyle(shown ? theme::button : theme::selectedTab);
-    Btn5.setStyle(shown ? theme::selectedTab : theme::button);
-    Btn1.caption().setGlow(!shown);
-    Btn5.caption().setGlow(shown);
+    markBioTab(Btn1, !shown);
+    markBioTab(Btn5, shown != nullptr);
 }
 
 } // namespace zelvor

@@ -41,7 +41,7 @@ struct CoachBio : BioSheet {
     ui::Button& CyclePlayersMinus =
         CoachCycle.button("CyclePlayersMinus", {0, 0, 280, 46}, "上一名教练").withIcon("left");
     ui::Button& CyclePlayersPlus =
-        CoachCycle.button("CyclePlayersPlus", {288, 0, 280, 46}, "下一名教练");
+        CoachCycle.button("CyclePlayersPlus", {288, 0, 280, 46}, "下一名教练").withIcon("right");
     ContractPage& offerPage = add<ContractPage>(PersonKind::Coach);
     SignOrDrop& choice = add<SignOrDrop>();
 };

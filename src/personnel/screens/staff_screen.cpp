@@ -35,7 +35,7 @@ struct CoachDisp2 : ui::Row {
 
     ui::Text& Position = text("Position", {112, 14, 90, 24}, theme::body.bold().in(theme::accent));
     ui::Text& Name = text("Name", {112, 38, 200, 36}, theme::title.sized(23));
-    ui::Text& Age = text("Age", {316, 38, 80, 36}, theme::body.in(theme::dim));
+    ui::Text& Age = text("Age", {316, 26, 80, 40}, theme::body.in(theme::dim));
     ui::Text& Rating = figure("Rating", {404, 26, 70, 60}, "总评", theme::figure.sized(30));
     ui::Text& Contract = figure("Contract", {482, 26, 152, 60}, "合同", theme::strong.right());
 };

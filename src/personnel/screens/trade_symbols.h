@@ -21,15 +21,15 @@ struct TradePanel : ui::Symbol {
     /// Shows a proposal with the figures that were last noted for it.
     void fill(const League& league, const TradeProposal& proposal);
 
-    ui::Plate& band = headerBand(66);
-    ui::Text& Title = text("Title", {20, 8, 110, 48}, theme::title, "交易");
-    ui::Text& Sal = figure("Sal", {130, 7, 112, 50}, "交易后工资", theme::figure.sized(20));
-    ui::Text& Cap = figure("Cap", {242, 7, 112, 50}, "交易后工资空间", theme::figure.sized(20));
-    ui::Text& Funds = figure("Funds", {354, 7, 112, 50}, "交易后资金", theme::figure.sized(20));
+    ui::Plate& band = headerBand(theme::slimHeaderHeight);
+    ui::Text& Title = text("Title", {20, 7, 110, 48}, theme::title, "交易");
+    ui::Text& Sal = figure("Sal", {130, 6, 112, 50}, "交易后工资", theme::figure.sized(20));
+    ui::Text& Cap = figure("Cap", {242, 6, 112, 50}, "交易后工资空间", theme::figure.sized(20));
+    ui::Text& Funds = figure("Funds", {354, 6, 112, 50}, "交易后资金", theme::figure.sized(20));
     ui::Stepper& partnerStepper =
-        add<ui::Stepper>(ui::Rect{495, 8, 290, 48}, ui::Stepper::Names{"minus1", "Team", "plus1"},
+        add<ui::Stepper>(ui::Rect{495, 7, 290, 48}, ui::Stepper::Names{"minus1", "Team", "plus1"},
                          ui::Stepper::Look::Arrows, "交易对象");
-    ui::Button& Btn5 = button("Btn5", {838, 8, 112, 48}, "返回");
+    ui::Button& Btn5 = button("Btn5", {838, 7, 112, 48}, "返回").withIcon("back");
 
     ui::Plate& footer = plate({0, 564, 960, 76}, theme::panel, 0);
     ui::Stepper& cashStepper = add<ui::Stepper>(ui::Rect{10, 577, 250, 50},

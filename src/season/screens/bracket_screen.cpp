@@ -157,7 +157,7 @@ struct PlayoffTreeMC : ui::Symbol {
     }
 
     ui::Plate& band = headerBand();
-    ui::Button& Close = button("Close", ui::headerCorner, "返回");
+    ui::Button& Close = button("Close", ui::headerCorner, "返回").withIcon("back");
 };
 
 } // namespace

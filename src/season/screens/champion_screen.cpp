@@ -34,7 +34,7 @@ struct NBAChampionsDisply : ui::Symbol {
     ui::Picture& confetti = picture("", area(), "art/confetti.svg");
     ui::Plate& clearing = plate({290, 256, 380, 166}, theme::ground);
     ui::Picture& trophy = picture("", {358, 12, 244, 244}, "art/trophy.svg");
-    ui::Picture& LogoMC1 = picture("LogoMC1", {600, 100, 130, 130});
+    ui::Picture& LogoMC1 = picture("LogoMC1", {500, 70, 150, 150});
     ui::Text& DisplayText =
         text("DisplayText", {280, 256, 400, 36}, theme::title.sized(27).in(theme::gold).centred());
     ui::Text& DisplayText2 =
@@ -73,6 +73,8 @@ void showChampion(App& app, const SeasonOutcome& outcome) {
     LoadBackgroundImage(app);
     auto& page = app.screen.FGImage.put<NBAChampionsDisply>();
     page.LogoMC1.setPng(champion.LogoImage);
+    if (page.LogoMC1.visible()) // The two share the middle.
+        page.trophy.moveTo(page.trophy.box().origin() - ui::Point{90, 0});
     page.DisplayText.set(fmt::format("{} 总冠军", league.vars.SeasonYear));
     page.DisplayText2.set(teamName(champion));
     page.Finals.set(finalsText(league, outcome.champion));

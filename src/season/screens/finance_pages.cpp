@@ -63,9 +63,14 @@ ui::Symbol& addCard(ui::Symbol& panel, ui::Rect box, std::string_view icon,
     return card;
 }
 
+/// What a card has left under its title.
+constexpr ui::Rect headlineBox(ui::Rect card) {
+    return {20, 50, card.w - 40, card.h - 62};
+}
+
 void addHeadline(ui::Symbol& panel, ui::Rect box, std::string_view icon, const Sum& sum) {
     ui::Symbol& card = addCard(panel, box, icon, sum.caption);
-    show(card.text(sum.name, {20, 58, box.w - 40, 64}, theme::headline), sum);
+    show(card.text(sum.name, headlineBox(box), theme::headline), sum);
 }
 
 void addSums(ui::Symbol& card, std::initializer_list<Sum> sums) {
@@ -119,7 +124,7 @@ void UpdateMerchandiseDisplay(App& app, int place) {
     panel.plate(pageBody.column(0, 2, 10));
     panel.picture("", {42, 110, 400, 400}, "art/jersey.svg");
     if (player)
-        panel.label(player->LastName, {164, 296, 156, 60}, theme::title.sized(30).centred());
+        panel.label(player->LastName, {164, 296, 156, 60}, theme::title.sized(30).in(theme::ground).centred());
     auto& chooser = panel.add<ui::Stepper>(ui::Rect{30, 550, 425, 60},
                                            ui::Stepper::Names{"minus2", "Jerseys", "plus2"},
                                            ui::Stepper::Look::Arrows, "球员");
@@ -127,7 +132,7 @@ void UpdateMerchandiseDisplay(App& app, int place) {
 
     constexpr ui::Rect right = pageBody.column(1, 2, 10);
     addCard(panel, right.row(0, 3, 10), "shirt", "球衣库存")
-        .text("Units", {20, 58, right.w - 40, 64}, theme::headline,
+        .text("Units", headlineBox(right.row(0, 3, 10)), theme::headline,
               player ? std::to_string(player->MerchStock) : "--");
     addHeadline(panel, right.row(1, 3, 10), "wallet", {"Funds", "现有资金", league.vars.TeamFunds});
     ui::Symbol& order =

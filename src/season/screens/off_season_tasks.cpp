@@ -79,6 +79,15 @@ constexpr MenuEntry preseasonMenu[] = {
     {"Btn11", "下一步", "right", FncPreSeasonNext, theme::accentButton},
 };
 
+/// A list too short to scroll is filled up with faint places, as far as the menu.
+void addVacantRows(App& app) {
+    const ui::RowList& rows = app.screen.ArrayDisp1;
+    const ui::Point pitch{0, bands::DisplayPlayerDragListen.Spaceing};
+    for (ui::Rect place = rows[rows.size() - 1].box().moved(pitch); place.bottom() < bands::menuTop;
+         place = place.moved(pitch))
+        app.screen.stage.add<ui::Plate>("", place, theme::vacant);
+}
+
 /// A task's list of people, the first of them selected. It has at least one.
 void showTaskList(App& app, ScreenMode mode, const std::vector<PlayerId>& players,
                   const std::vector<CoachId>& coaches = {}) {
@@ -91,6 +100,7 @@ void showTaskList(App& app, ScreenMode mode, const std::vector<PlayerId>& player
         DisplayPlayer(app, id);
     for (const CoachId id : coaches)
         DisplayStaffStats(app, id);
+    addVacantRows(app);
     app.screen.ArrayDisp1.highlight(0);
     updateSelection(app, 0);
     loadHeaderAndMenu(app);

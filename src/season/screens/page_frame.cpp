@@ -45,6 +45,8 @@ ui::Rect PageTable::lineBox(int index) const {
 
 void PageTable::addCaptions(ui::Node& parent) const {
     parent.add<ui::TableHeader>(captionBox(), columns);
+    for (int index = 0; index < lines; index += 2)
+        parent.add<ui::Plate>("", lineBox(index), theme::vacant, 4);
 }
 
 ui::TableRow& PageTable::addRow(ui::RowList& rows, std::string name,
@@ -59,7 +61,8 @@ ui::Symbol& addEmptyNote(ui::Symbol& parent, ui::Rect box, std::string_view icon
                          std::string_view note) {
     ui::Symbol& made = parent.group("EmptyNote", box);
     const ui::Point middle = made.area().centre();
-    made.icon("", {middle.x - 32, middle.y - 72, 64, 64}, icon, theme::line);
+    made.plate({middle.x - 180, middle.y - 102, 360, 160}, theme::panel, 12);
+    made.icon("", {middle.x - 32, middle.y - 72, 64, 64}, icon, theme::dim);
     made.label(note, {0, middle.y, box.w, 32}, theme::strong.in(theme::dim).centred());
     return made;
 }

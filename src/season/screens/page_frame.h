@@ -45,6 +45,7 @@ struct PageTable {
     ui::Rect captionBox() const { return {box.x, box.y, box.w, captionHeight}; }
     ui::Rect lineBox(int index) const;
 
+    /// With them come faint stripes, so that a table with few rows still fills its page.
     void addCaptions(ui::Node& parent) const;
     ui::TableRow& addRow(ui::RowList& rows, std::string name,
                          const std::vector<std::string>& texts) const;

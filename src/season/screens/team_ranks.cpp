@@ -38,10 +38,10 @@ constexpr StatisticLine statisticLines[] = {
 
 constexpr ui::Column standingsColumns[] = {{"Seed", "排名", 60},
                                            {"TeamName", "球队", 0, Align::Left},
-                                           {"wins", "胜", 140, Align::Right},
-                                           {"loss", "负", 140, Align::Right},
-                                           {"perc", "胜率", 140, Align::Right},
-                                           {"", "", 40}};
+                                           {"wins", "胜", 90, Align::Right},
+                                           {"loss", "负", 90, Align::Right},
+                                           {"perc", "胜率", 110, Align::Right},
+                                           {"", "", 280}};
 constexpr int largestConference = 16;
 
 /// In the playoffs only the seeded teams compete for a rank.
@@ -50,9 +50,13 @@ int teamsWithGames(const League& league, SeasonPart part) {
         league.TeamInfo, [part](const TeamRecord& team) { return teamGames(team, part) > 0; });
 }
 
+ui::Bar& addBar(ui::TableRow& row, ui::Rect cell) {
+    return row.bar("", cell.inset(10, cell.h / 2 - 4));
+}
+
 /// Full for the best of `teams`, a stub for the worst.
 void addRankBar(ui::TableRow& row, ui::Rect cell, std::optional<int> rank, int teams) {
-    ui::Bar& bar = row.bar("", cell.inset(10, cell.h / 2 - 4));
+    ui::Bar& bar = addBar(row, cell);
     if (rank)
         bar.setShare((teams + 1.0 - *rank) / teams);
 }
@@ -124,6 +128,8 @@ void DisplayStandings(App& app, Conference conference) {
             table.addRow(app.screen.ArrayDisp1, "StandingsDisplayMC",
                          {fmt::format("{}.", seed++), teamName(team), std::to_string(team.Wins),
                           std::to_string(team.Losses), fixed(team.winFraction(), 3)});
+        addBar(row, cellBox(standingsColumns, 5, row.area()))
+            .setShare(team.winFraction().value_or(0));
         if (app.league.isUser(id))
             row.setColor(theme::own);
     }
