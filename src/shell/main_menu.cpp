@@ -92,7 +92,8 @@ private:
     App& app_;
     Choice choice_ = Choice::NewFranchise;
     std::vector<ui::Button*> choiceButtons_;
-    ui::Plate& shade_ = plate(area(), theme::ground.faded(0.85), 0); ///< Calms the art behind a box.
+    ui::Plate& shade_ =
+        plate(area(), theme::ground.faded(0.85), 0); ///< Calms the art behind a box.
     InfoBox& MMInfo = add<InfoBox>();
     DifficultyBox& DifficultyLvlMovie = add<DifficultyBox>();
     SeasonLengthBox& GameSelection = add<SeasonLengthBox>();

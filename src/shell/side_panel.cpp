@@ -183,13 +183,13 @@ PlayerBioSideScreen::PlayerBioSideScreen() : Symbol("PlayerBioSideScreen", {670,
     Nav.hide();
     for (int index = 0; index < std::ssize(bars); ++index) {
         auto& made = Presentation1.add<ui::LabelledBar>(
-            ui::Rect{14, 10 + 28 * index, 252, 28},
+            ui::Rect{10, 10 + 28 * index, 260, 28},
             ui::LabelledBar::Names{fmt::format("Rating{}", index + 1),
                                    fmt::format("Bar{}", index + 1)},
-            "--", 68);
+            "--", 60);
         bars[index] = &made;
     }
-    Presentation1.rule({14, 214}, 252);
+    Presentation1.rule({10, 214}, 260);
     for (int index = 0; index < std::ssize(figures); ++index) {
         const ui::Rect cell = ui::Rect{10, 220, 260, 30}.column(index, 4);
         figures[index] = {
@@ -197,7 +197,7 @@ PlayerBioSideScreen::PlayerBioSideScreen() : Symbol("PlayerBioSideScreen", {670,
             &Presentation1.text(fmt::format("Desc{}", index + 1), {cell.x, 248, cell.w, 20},
                                 theme::caption.centred())};
     }
-    Presentation1.rule({14, 274}, 252);
+    Presentation1.rule({10, 274}, 260);
 }
 
 void PlayerBioSideScreen::makeRoomForArrows() {

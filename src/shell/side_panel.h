@@ -23,18 +23,18 @@ struct PlayerBioSideScreen : ui::Symbol {
 
     ui::Plate& backing = plate(area());
     ui::Text& TopText = text("TopText", {50, -32, 180, 26}, theme::caption.sized(15).centred());
-    ui::Symbol& Nav = group("Nav", {6, -24, 268, 44});
+    ui::Symbol& Nav = group("Nav", {10, -22, 260, 44});
     ui::Button& SortLeft = Nav.button("SortLeft", {0, 0, 56, 44}).withIcon("left");
-    ui::Button& SortRight = Nav.button("SortRight", {212, 0, 56, 44}).withIcon("right");
+    ui::Button& SortRight = Nav.button("SortRight", {204, 0, 56, 44}).withIcon("right");
 
     ui::Symbol& Presentation1 = group("Presentation1", area());
     std::array<ui::LabelledBar*, 7> bars{};
     std::array<Figure, 4> figures{};
-    ui::Text& Player = Presentation1.entry("Player", {14, 281, 252, 22}, "球员工资");
-    ui::Text& Staff = Presentation1.entry("Staff", {14, 304, 252, 22}, "员工工资");
-    ui::Text& CapRoom = Presentation1.entry("CapRoom", {14, 327, 252, 22}, "工资空间");
-    ui::Text& Current = Presentation1.entry("Current", {14, 350, 252, 22}, "资金");
-    ui::Button& BioBtn = Presentation1.button("BioBtn", {14, 378, 252, 44}, "球员资料");
+    ui::Text& Player = Presentation1.entry("Player", {10, 281, 260, 22}, "球员工资");
+    ui::Text& Staff = Presentation1.entry("Staff", {10, 304, 260, 22}, "员工工资");
+    ui::Text& CapRoom = Presentation1.entry("CapRoom", {10, 327, 260, 22}, "工资空间");
+    ui::Text& Current = Presentation1.entry("Current", {10, 350, 260, 22}, "资金");
+    ui::Button& BioBtn = Presentation1.button("BioBtn", {10, 378, 260, 44}, "球员资料");
 };
 
 enum class FilterArrows { Hidden, Shown };

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <cmath>
 
 namespace zelvor::ui {
 namespace {

@@ -82,8 +82,10 @@ void PictureCache::collectPrepared() {
 QImage PictureCache::png(const Bytes& file, QSize pixels, std::optional<Color> tint) {
     return remembered(keyOf(qHashBits(file.data(), file.size()), pixels, tint), [&] {
         const QImage image = isImage(file) ? QImage::fromData(QByteArrayView(file)) : QImage();
-        return image.isNull() ? image
-                              : tinted(image.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation), tint);
+        return image.isNull()
+                   ? image
+                   : tinted(image.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                            tint);
     });
 }
 

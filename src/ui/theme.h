@@ -58,8 +58,8 @@ inline constexpr ui::Color vacant = panel.faded(0.35);
 inline constexpr ui::Color shade{0x05080E, 0.72};
 
 inline constexpr double corner = 8;
-inline constexpr double inertAlpha = 0.35; ///< of a button that does nothing for now
-inline constexpr double headerHeight = 72; ///< with the accent line under it
+inline constexpr double inertAlpha = 0.35;     ///< of a button that does nothing for now
+inline constexpr double headerHeight = 72;     ///< with the accent line under it
 inline constexpr double slimHeaderHeight = 64; ///< above a list that starts too high for the other
 
 inline constexpr ui::TextStyle caption{13, dim};

@@ -21,13 +21,16 @@ void tourImport(Album& album) {
     const auto submit = [&](const std::string& url, std::string_view picture) {
         game.type("ImportTxt.URLVar", url);
         game.tap("ImportTxt.SubmitBtn");
-        game.waitUntil([&] { return !game.text("ImportTxt.ImportRecords").empty() && game.shows("EditTeams"); });
+        game.waitUntil([&] {
+            return !game.text("ImportTxt.ImportRecords").empty() && game.shows("EditTeams");
+        });
         album.shoot(picture);
     };
     LoopbackServer server;
     submit(server.url("/absent.csv"), "editor-import-refused");
 
-    std::vector lines(defaultTeamCount / 2, teamLine("Gales", server.serve("/logo.png", roundLogo(0))));
+    std::vector lines(defaultTeamCount / 2,
+                      teamLine("Gales", server.serve("/logo.png", roundLogo(0))));
     lines.push_back(playerLine());
     submit(server.serve("/roster.csv", rosterText(lines)), "editor-import-logos");
 }

@@ -14,7 +14,8 @@ struct StatsPanel : SeasonLinePanel {
 
     ui::Button& CyclePlayersMinus =
         button("CyclePlayersMinus", {14, 394, 280, 46}, "上一名球员").withIcon("left");
-    ui::Button& CyclePlayersPlus = button("CyclePlayersPlus", {302, 394, 280, 46}, "下一名球员").withIcon("right");
+    ui::Button& CyclePlayersPlus =
+        button("CyclePlayersPlus", {302, 394, 280, 46}, "下一名球员").withIcon("right");
 
 private:
     ui::Text& traitHint_ = label("", {250, 236, 332, 24}, theme::caption.right());

@@ -30,7 +30,8 @@ struct AmateurStats : BioPanel {
     ui::Button& CyclePlayersMinus =
         button("CyclePlayersMinus", {14, 388, 136, 50}, "上一位").withIcon("left");
     ui::Button& Offer = button("Offer", actionBox, "侦察1小时", theme::accentButton);
-    ui::Button& CyclePlayersPlus = button("CyclePlayersPlus", {446, 388, 136, 50}, "下一位").withIcon("right");
+    ui::Button& CyclePlayersPlus =
+        button("CyclePlayersPlus", {446, 388, 136, 50}, "下一位").withIcon("right");
 };
 
 /// Where the user asks a prospect to enter the coming draft.

@@ -15,7 +15,8 @@ namespace zelvor {
 namespace {
 
 constexpr ui::Rect wayForward{5, 586, 187, 48};
-constexpr ui::TextStyle nameStyle = theme::title.sized(24).wrapped(), scoreStyle = theme::headline.sized(52).centred();
+constexpr ui::TextStyle nameStyle = theme::title.sized(24).wrapped(),
+                        scoreStyle = theme::headline.sized(52).centred();
 
 /// Where the minutes meet the seconds, so that ":00", ":07.5", "4:37" and "11:48" are all centred.
 double colonEnd(const GameClock& clock) {

@@ -21,7 +21,7 @@ struct RosterStarters : ui::Row {
     ui::Text& Name = SelectorPlayer.text("Name", {44, 3, 122, 26}, theme::body.bold());
     ui::Text& Position = SelectorPlayer.text("Position", {6, 29, 32, 18}, small.centred());
     ui::Text& Fouls = SelectorPlayer.text("Fouls", {74, 29, 12, 18}, small.in(theme::ink));
-    StatusIcons& icons = SelectorPlayer.add<StatusIcons>(ui::Rect{86, 31, 82, 14});
+    StatusIcons& icons = SelectorPlayer.add<StatusIcons>(ui::Rect{90, 31, 82, 14});
     ui::Bar& Value = SelectorPlayer.bar("Value", {10, 50, 150, 3}, theme::good);
 
     ui::Button& SelectorOff = button("SelectorOff", {4, 57, 79, 36});

@@ -33,7 +33,7 @@ struct TeamHalf {
 
 struct ScheduleMC : ui::Symbol {
     ScheduleMC() : Symbol("ScheduleMC") {
-        headerTitle("", 300).set("赛程");
+        headerTitle("", 300, "赛程");
         label("VS", {450, 108, 60, 40}, theme::strong.in(theme::dim).centred());
         arrows.value.setStyle(theme::figure);
         for (Side side : bothSides) {

@@ -124,7 +124,8 @@ void UpdateMerchandiseDisplay(App& app, int place) {
     panel.plate(pageBody.column(0, 2, 10));
     panel.picture("", {42, 110, 400, 400}, "art/jersey.svg");
     if (player)
-        panel.label(player->LastName, {164, 296, 156, 60}, theme::title.sized(30).in(theme::ground).centred());
+        panel.label(player->LastName, {164, 296, 156, 60},
+                    theme::title.sized(30).in(theme::ground).centred());
     auto& chooser = panel.add<ui::Stepper>(ui::Rect{30, 550, 425, 60},
                                            ui::Stepper::Names{"minus2", "Jerseys", "plus2"},
                                            ui::Stepper::Look::Arrows, "球员");

@@ -26,7 +26,7 @@ void addHonourTexts(ui::Symbol& card, const HonourLayout& layout, const League& 
     const std::array<std::string, 3> averages = averagesOf(honour);
     for (int index = 0; const char* field : {"ppg", "reb", "ast"}) {
         card.text(field + suffix, layout.averages[index], layout.averageStyle, averages[index])
-            .setPlate(theme::chip);
+            .setPlate(theme::raised);
         ++index;
     }
 
