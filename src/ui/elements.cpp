@@ -97,10 +97,11 @@ void Picture::paintGlow(Painter& painter, Color color) const {
     constexpr double strength = 0.09;
     if (tint_) { // A halo would blur an icon's thin lines.
         const Rect ring = area().inset(-3, -3);
-        return painter.stamp(fmt::format("ring {}", color.rgb), ring.inset(-2, -2), [&](Painter& sheet) {
-            sheet.outline(ring, color.faded(0.15), ring.w / 2, 3);
-            sheet.outline(ring, color.faded(0.6), ring.w / 2, 1);
-        });
+        return painter.stamp(fmt::format("ring {}", color.rgb), ring.inset(-2, -2),
+                             [&](Painter& sheet) {
+                                 sheet.outline(ring, color.faded(0.15), ring.w / 2, 3);
+                                 sheet.outline(ring, color.faded(0.6), ring.w / 2, 1);
+                             });
     }
     for (const double reach : {1.3, 2.6})
         for (int ray = 0; ray < rays; ++ray) {
