@@ -1,6 +1,5 @@
 #include "development/profile_text.h"
 
-#include "data/numbers.h"
 #include "league/person_text.h"
 
 #include <fmt/format.h>

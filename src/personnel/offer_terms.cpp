@@ -2,7 +2,6 @@
 
 #include "data/numbers.h"
 #include "league/values.h"
-#include "personnel/standing_offer.h"
 
 #include <algorithm>
 

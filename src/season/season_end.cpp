@@ -3,7 +3,6 @@
 #include "league/schedule.h"
 #include "league/values.h"
 #include "season/finances.h"
-#include "season/playoffs.h"
 #include "season/progression.h"
 
 #include <fmt/format.h>

@@ -24,11 +24,6 @@ ui::Symbol& addSheet(ui::Symbol& bio) {
     return sheet;
 }
 
-ui::Picture& addPortrait(ui::Symbol& sheet) {
-    sheet.plate(portrait, theme::raised, 12);
-    return sheet.icon("", portrait.inset(16, 16), "shirt", theme::dim);
-}
-
 } // namespace
 
 ui::Symbol& addBlankSheet(ui::Symbol& bio, double headerHeight) {
@@ -65,7 +60,7 @@ void BioBar::conceal(std::string_view text) {
 BioSheet::BioSheet(std::string name)
     : Symbol(std::move(name)), Background(add<ui::Plate>("Background", area(), theme::ground, 0)),
       sheet(addSheet(*this)), Close(button("Close", {882, 22, 60, 80}, "关闭").withIcon("close")),
-      jersey(addPortrait(sheet)), LogoMC1(picture("LogoMC1", portrait.inset(4, 4))),
+      crest(*this, "LogoMC1", portrait, 16, 4),
       Name(text("Name", {114, 16, 316, 36}, theme::title.sized(27))),
       Team(text("Team", {114, 52, 316, 22}, theme::body.in(theme::dim))),
       Position(text("Position", {114, 78, 40, 24}, theme::body.bold().centred().in(theme::accent))),
@@ -112,11 +107,6 @@ void BioSheet::showAbilities(const PlayerRecord& player) {
     const auto shown = DisplayRatings(player);
     for (std::size_t index = 0; index < ratings.size(); ++index)
         ratings[index]->set(shown[bioRatings[index].rating]);
-}
-
-void BioSheet::showLogo(const std::optional<Bytes>& png) {
-    LogoMC1.setPng(png);
-    jersey.show(!LogoMC1.visible());
 }
 
 BioPanel::BioPanel(std::string name) : Symbol(std::move(name), BioSheet::page) {

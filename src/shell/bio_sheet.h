@@ -2,6 +2,7 @@
 #pragma once
 
 #include "league/player.h"
+#include "shell/crest.h"
 #include "ui/controls.h"
 
 namespace zelvor {
@@ -62,8 +63,6 @@ struct BioSheet : ui::Symbol {
     void showIdentity(const PlayerRecord& player);
     /// Fills the five bars of the header and the fourteen ratings, hiding nothing.
     void showAbilities(const PlayerRecord& player);
-    /// Without a logo, a plain jersey stands in its place.
-    void showLogo(const std::optional<Bytes>& png);
 
     /// The panel of type `T` that was added to this profile, if there is one.
     template <class T>
@@ -78,7 +77,7 @@ struct BioSheet : ui::Symbol {
     ui::Symbol& sheet;
     ui::Button& Close;
 
-    ui::Picture &jersey, &LogoMC1;
+    Crest crest;
     ui::Text &Name, &Team, &Position, &Age, &Height, &Contract;
     BioBar &Value, &Morale, &Fatigue, &Expectation, &Personality;
     ui::Text& contractCaption = label("合同", {664, 80, 32, 28}, theme::caption.sized(14));

@@ -45,7 +45,7 @@ void PlayerBio::fill(const League& league, const PlayerRecord& player) {
     Form.trainingStepper.more.show(usersOwn);
 
     showIdentity(player);
-    showLogo(player.TeamId >= 0 ? league.team(player.TeamId).LogoImage : std::nullopt);
+    crest.show(player.TeamId >= 0 ? league.team(player.TeamId).LogoImage : std::nullopt);
     Team.set(profileTeamText(league, player));
     Contract.set(profileContractText(league, player));
     showAbilities(player);

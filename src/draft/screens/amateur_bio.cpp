@@ -74,7 +74,7 @@ JoinDraftPage::JoinDraftPage() : BioPanel("ContractPage") {
 
 AmateurBio::AmateurBio(Pool shownPool)
     : BioSheet(shownPool == Pool::Rookies ? "RookieBio" : "ProspectBio"), pool(shownPool) {
-    showLogo({});
+    crest.show({});
     contractCaption.hide();
     DraftBtn.hide();
     showJoinPage(false);

@@ -5,6 +5,7 @@
 #include "match/run.h"
 #include "match/screens/game_marks.h"
 #include "shell/app.h"
+#include "shell/crest.h"
 #include "shell/hub_frame.h"
 #include "shell/marks.h"
 #include "shell/message_box.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr ui::Rect fives{10, 238, 940, 24};
 
 /// One team's half of the card.
-/// Without a logo, a plain jersey stands in its place.
-struct Crest {
-    ui::Picture &jersey, &logo;
-};
 
 struct TeamHalf {
     Crest crest;
@@ -44,9 +41,7 @@ struct ScheduleMC : ui::Symbol {
     }
 
     Crest addCrest(std::string name, ui::Rect frame) {
-        plate(frame, theme::raised, 12);
-        return {icon("", frame.inset(22, 22), "shirt", theme::dim),
-                picture(std::move(name), frame.inset(8, 8))};
+        return {*this, std::move(name), frame, 22, 8};
     }
 
     int shownGame = 0; ///< Among the user's, from 0.
@@ -92,9 +87,8 @@ void showTeam(App& app, const TeamHalf& half, Side side, TeamId id) {
     const TeamRecord& team = app.league.team(id);
     half.city.set(team.CityName, app.league.isUser(id) ? theme::accent : theme::ink);
     half.club.set(team.ClubName);
-    half.crest.logo.setPng(team.LogoImage);
+    half.crest.show(team.LogoImage);
     half.crest.logo.setGlow(true);
-    half.crest.jersey.show(!half.crest.logo.visible());
 
     const auto& roster = app.league.roster(id);
     for (int place = 0; place < std::min<int>(playersOnCourt, std::ssize(roster)); ++place) {

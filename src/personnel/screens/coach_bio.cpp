@@ -101,7 +101,7 @@ CoachBio::CoachBio()
 }
 
 void CoachBio::fill(const League& league, const CoachRecord& coach) {
-    showLogo(coach.TeamId >= 0 ? league.team(coach.TeamId).LogoImage : std::nullopt);
+    crest.show(coach.TeamId >= 0 ? league.team(coach.TeamId).LogoImage : std::nullopt);
     Name.set(fullName(coach));
     Age.set(coach.Age);
     Position.set(textOf(coach.StaffRole));

@@ -1,7 +1,6 @@
 #include "personnel/screens/quick_card.h"
 
 #include "development/profile_text.h"
-#include "league/person_text.h"
 #include "shell/app.h"
 #include "shell/season_line_panel.h"
 
@@ -23,7 +22,7 @@ struct PlayerSimpleBio : BioSheet {
         const TeamRecord& team = league.team(player.TeamId);
         showIdentity(player);
         showAbilities(player);
-        showLogo(team.LogoImage);
+        crest.show(team.LogoImage);
         Team.set(teamName(team));
         Contract.set(contractText(league, player));
         Stats.fill(player);

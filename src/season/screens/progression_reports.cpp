@@ -4,7 +4,6 @@
 #include "league/person_text.h"
 #include "personnel/staff.h"
 #include "season/progression.h"
-#include "season/screens/page_frame.h"
 #include "shell/app.h"
 #include "shell/routes.h"
 #include "ui/controls.h"
