@@ -13,6 +13,9 @@ namespace {
 /// Stops at the hub of most games, where the tours begin, and never quits.
 constexpr Habits steady{100, 0, 0};
 
+/// Granted each year: a club in debt hires no staff, and so could not show their screens.
+constexpr double ampleFunds = 200;
+
 struct Edition {
     std::string_view folder;
     bool extreme; ///< A new franchise in a stretched league, instead of an old club.
@@ -24,7 +27,11 @@ void fill(Album& album, bool extreme, int seasons) {
     if (extreme)
         stretchDefaults(game.app());
     tourChooser(album, extreme);
-    CareerPlayer(game, 1, inAHurry).playSeasons(seasons);
+    CareerPlayer hurried(game, 1, inAHurry);
+    for (int season = 0; season < seasons; ++season) {
+        game.app().league.vars.TeamFunds = ampleFunds;
+        hurried.playSeasons(1);
+    }
     CareerPlayer player(game, 1, steady);
     tourYear(album, player);
     game.tap("HeaderDisplay.MainMenu");
