@@ -42,9 +42,9 @@ const rude = new Set([
 ]);
 const rudePart = /cock|^dick|^butt(?!erf|erw)|^cum(?!m|ber)|^tit[cs]|fu[ck]k|shit|cunt|nigg|whor|sucker/;
 
-// The census drops apostrophes and inner capitals, without which these look misspelt.
+// The census drops apostrophes and inner capitals and cuts long names short, so these look misspelt.
 const mangled = new RegExp(
-  "^(mc|st[cgjlmp]|o(b[ar][inry]|c[ao][ln][ln]|d[ao][ny]|dell|grady|ha[lnr]|keefe|kell|leary|lough|" +
+  "^(christo(ffers[eo]|pherso)$|mc|st[cgjlmp]|o(b[ar][inry]|c[ao][ln][ln]|d[ao][ny]|dell|grady|ha[lnr]|keefe|kell|leary|lough|" +
     "ma[lr][la]|meara|ne[ai]l|reill|rourke|sh[ae][au]|sull|toole))",
 );
 
