@@ -31,15 +31,6 @@ struct CitySelection : ui::Symbol {
         button("Accept", {730, 570, 216, 56}, "开始游戏", theme::accentButton.sized(20));
 };
 
-struct TeamSelection : ui::Row {
-    TeamSelection(int index, int ident, std::string_view city)
-        : Row("TeamSelection", {75, chooserBand.MinY + chooserBand.Spaceing * index, 230, 50}) {
-        Ident = ident;
-        setBackground(theme::panel);
-        text("City", area().inset(16, 0), theme::strong, city);
-    }
-};
-
 struct CitySelectionDisplay : ui::Symbol {
     CitySelectionDisplay() : Symbol("CitySelectionDisplay", {330, 14, 616, 104}) {
         setBackground(theme::panel, 12);
@@ -74,7 +65,7 @@ void showChooser(App& app, const auto& places) {
     auto& map = screen.BGImage.put<CitySelection>();
     screen.stage.add<TouchSlider>(screen);
     for (int index = 0; index < std::ssize(places); ++index)
-        screen.ArrayDisp1.add<TeamSelection>(index, index, places[index].CityName);
+        screen.ArrayDisp1.add<PlaceRow>("TeamSelection", index, places[index].CityName);
     screen.ArrayDisp1.highlight(0);
     screen.mainScroller.layStrip(chooserBand);
 

@@ -10,6 +10,7 @@ namespace zelvor {
 namespace {
 
 constexpr double trackTop = 130, trackLength = 410;
+constexpr double firstPlaceY = 105, placePitch = 55;
 constexpr int rowsOnShow = 9;
 
 void FncTouchedHere(Screen& screen, ui::Point at) {
@@ -26,13 +27,19 @@ void paintTrack(ui::Painter& painter, const ui::RowList& rows) {
     painter.fill({x - 3, trackTop, 6, trackLength}, theme::line, 3);
     if (rows.size() < rowsOnShow)
         return;
-    const double pitch = rows[1].box().y - rows[0].box().y;
-    const double first = std::max(0.0, (105 - rows[0].box().y) / pitch);
+    const double first = std::max(0.0, (firstPlaceY - rows[0].box().y) / placePitch);
     const double share = std::min(1.0, first / std::max(1, rows.size() - rowsOnShow));
     painter.circle({x, trackTop + share * trackLength}, 11, theme::data);
 }
 
 } // namespace
+
+PlaceRow::PlaceRow(std::string name, int index, std::string_view place)
+    : Row(std::move(name), {75, firstPlaceY + placePitch * index, 230, 50}) {
+    Ident = index;
+    setBackground(theme::panel);
+    text("City", area().inset(16, 0), theme::strong, place);
+}
 
 TouchSlider::TouchSlider(Screen& screen) : Symbol("TouchSlider") {
     add<ui::Drawing>("", area(), [&screen](ui::Painter& painter, ui::Rect) {

@@ -1,4 +1,5 @@
-// The strip beside a very long list: a touch on it jumps the main list to that point.
+// The long lists of teams, cities and countries: their rows, and the slider that jumps through
+// them.
 #pragma once
 
 #include "ui/symbol.h"
@@ -7,7 +8,12 @@ namespace zelvor {
 
 struct Screen;
 
-/// For the lists of teams, cities and countries, whose first row stands at y 105.
+/// Its `Ident` is its place in the list.
+struct PlaceRow : ui::Row {
+    PlaceRow(std::string name, int index, std::string_view place);
+};
+
+/// A touch on it jumps the main list to that point.
 struct TouchSlider : ui::Symbol {
     explicit TouchSlider(Screen& screen);
 };

@@ -4,8 +4,8 @@
 
 namespace zelvor {
 
-AlertPage::AlertPage(std::string_view title, std::string_view message)
-    : Dialog("AlertPage", 520, 290) {
+AlertPage::AlertPage(std::string_view title, std::string_view message, std::string name)
+    : Dialog(std::move(name), 520, 290) {
     Title.set(title);
     Alert.set(message);
     sheet.plate({230, 72, 60, 3}, theme::accent);

@@ -8,7 +8,7 @@ namespace zelvor {
 struct App;
 
 struct AlertPage : ui::Dialog {
-    AlertPage(std::string_view title, std::string_view message);
+    AlertPage(std::string_view title, std::string_view message, std::string name = "AlertPage");
 
     ui::Text& Title = sheet.text("Title", {24, 22, 472, 42}, theme::title.centred());
     ui::Text& Alert =

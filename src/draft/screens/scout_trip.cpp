@@ -20,15 +20,6 @@ namespace {
 constexpr double panelTop = 574;
 constexpr ui::ScrollBand countryBand{{70, 100, 240, 474}, 105, 520, 55, panelTop};
 
-struct WorldSelection : ui::Row {
-    WorldSelection(int index, const Country& country)
-        : Row("WorldSelection", {75, countryBand.MinY + countryBand.Spaceing * index, 230, 50}) {
-        Ident = index;
-        setBackground(theme::panel);
-        text("City", area().inset(16, 0), theme::strong, country.Name);
-    }
-};
-
 struct ScrollBackground : ui::Symbol {
     ScrollBackground() : Symbol("ScrollBackground", {0, 0, 318, panelTop}) {
         setBackground(theme::ground, 0);
@@ -81,7 +72,7 @@ void ScoutExplore(App& app) {
     screen.MGImage.put<ScrollBackground>();
     screen.SplashPage3.put<TouchSlider>(screen);
     for (const Country& country : worldCountries())
-        screen.ArrayDisp1.add<WorldSelection>(screen.ArrayDisp1.size(), country);
+        screen.ArrayDisp1.add<PlaceRow>("WorldSelection", screen.ArrayDisp1.size(), country.Name);
     screen.mainScroller.layStrip(countryBand);
     addOptions(app, "选择一个国家, 派球探去寻找年轻球员");
 }

@@ -99,11 +99,11 @@ TradePlayerScrollDraftpicks::TradePlayerScrollDraftpicks(const ui::ScrollBand& l
     Year.set(draftYear(league, *asset.pick));
 }
 
-AlertPageTrade::AlertPageTrade() : Dialog("AlertPageTrade", 520, 290) {
-    sheet.label("提交交易", {24, 22, 472, 42}, theme::title.centred());
-    sheet.plate({230, 72, 60, 3}, theme::accent);
-    sheet.label("确定要提交这笔交易吗？\n如果对方拒绝，双方的关系会恶化。", {32, 86, 456, 120},
-                theme::body.sized(18).centred().wrapped());
+AlertPageTrade::AlertPageTrade()
+    : AlertPage("提交交易", "确定要提交这笔交易吗？\n如果对方拒绝，双方的关系会恶化。",
+                "AlertPageTrade") {
+    Done.moveTo({272, 218});
+    Done.onPress(nullptr); // the desk acts on its release
 }
 
 } // namespace zelvor

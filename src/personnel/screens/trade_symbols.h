@@ -3,6 +3,7 @@
 
 #include "personnel/trade.h"
 #include "shell/marks.h"
+#include "shell/message_box.h"
 #include "ui/controls.h"
 #include "ui/scroller.h"
 
@@ -74,11 +75,10 @@ struct TradePlayerScrollDraftpicks : TradeRow {
     ui::Text& Year = figure("Year", {298, 4, 152, 46}, "选秀年份", theme::figure.sized(18));
 };
 
-struct AlertPageTrade : ui::Dialog {
+struct AlertPageTrade : AlertPage {
     AlertPageTrade();
 
     ui::Button& Cancel = sheet.button("Cancel", {48, 218, 200, 52}, "取消");
-    ui::Button& Done = sheet.button("Done", {272, 218, 200, 52}, "确定", theme::accentButton);
 };
 
 } // namespace zelvor
