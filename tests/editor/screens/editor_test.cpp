@@ -173,6 +173,12 @@ protected:
 };
 
 TEST_F(Importing, ALeagueWithLogosSurvivesARestartAndPlaysASeason) {
+    game.tap("EditTeams.Done");
+    startCareer(game, {.slot = 2});
+    const League earlierCareer = league();
+    game.tap("HeaderDisplay.MainMenu");
+    openEditor();
+
     std::vector<std::string> lines{"NewFranchiseLogo,,,,,," + logoUrl(30), playerLine()};
     for (TeamId team = 0; team < defaultTeamCount; ++team)
         lines.push_back(teamLine("Gales", logoUrl(team)));
@@ -188,6 +194,10 @@ TEST_F(Importing, ALeagueWithLogosSurvivesARestartAndPlaysASeason) {
     EXPECT_EQ(widthOf(league().userTeam().LogoImage), 4);
     EXPECT_EQ(fullName(league().player(0)), "Abel Moss");
     playSeason();
+
+    game.restart();
+    continueCareer(game, 2);
+    EXPECT_TRUE(league() == earlierCareer);
 }
 
 TEST_F(Importing, TheLogosEndAtTheFirstThatIsMissingOrFails) {
