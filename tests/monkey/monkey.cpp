@@ -1,6 +1,7 @@
 #include "monkey/monkey.h"
 
 #include "league/check.h"
+#include "league/moves.h"
 
 #include <fmt/format.h>
 
@@ -74,6 +75,7 @@ void Monkey::act() {
     }
     look();
     if (++actions_ % 50 == 0) {
+        lendAScout();
         checkTables();
         game_.paint();
     }
@@ -119,11 +121,20 @@ void Monkey::tapATarget() {
     ++timesTapped_[kindOf(target.path)];
 
     lastAction_ = "tap " + target.path;
+    if (target.path == "ImportTxt.SubmitBtn" && random_.below(2) == 0)
+        return importRoster();
     game_.tapAt(pointIn(target.box));
     if (ui::TextInput* input = game_.app().screen.stage.focus())
         input->edit(random_.pick(typedTexts));
     if (hurried_)
         game_.settle();
+}
+
+void Monkey::importRoster() {
+    game_.type("ImportTxt.URLVar", rosterAddress_);
+    game_.tap("ImportTxt.SubmitBtn");
+    game_.waitUntil(
+        [&] { return game_.shows("EditTeams") && !game_.text("ImportTxt.ImportRecords").empty(); });
 }
 
 void Monkey::stroke() {
@@ -137,6 +148,19 @@ void Monkey::stroke() {
         game_.wait(frameTime);
     }
     game_.touchUp(at);
+}
+
+/// By itself the monkey hardly ever has a scout with hours to spend, and so would see no prospect.
+void Monkey::lendAScout() {
+    League& league = game_.app().league;
+    if (!game_.shows("MainTeamMenu") || league.Unemployed.empty() || random_.below(4) > 0)
+        return;
+    league.vars.ScoutHours = 60;
+    if (!league.userStaff(StaffRole::Scout)) {
+        const CoachId scout = league.Unemployed.back();
+        moveCoach(league, scout, league.vars.UserTeamId, StaffRole::Scout);
+        league.coach(scout).ContractYears = 2;
+    }
 }
 
 void Monkey::checkTexts(const std::vector<Driver::Item>& items) const {

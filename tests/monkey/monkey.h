@@ -10,7 +10,9 @@ namespace zelvor {
 
 class Monkey {
 public:
-    Monkey(Driver& game, std::uint64_t seed) : game_(game), random_(seed) {}
+    /// Half of its imports are of the file at `rosterAddress`.
+    Monkey(Driver& game, std::uint64_t seed, std::string rosterAddress)
+        : game_(game), random_(seed), rosterAddress_(std::move(rosterAddress)) {}
 
     /// Does one thing, then throws std::runtime_error if all is not well.
     void act();
@@ -30,13 +32,16 @@ private:
     void look();
     double appeal(const Target& target);
     void tapATarget();
+    void importRoster();
     void stroke();
+    void lendAScout();
     void checkTexts(const std::vector<Driver::Item>& items) const;
     void checkTables();
     ui::Point pointIn(ui::Rect box);
 
     Driver& game_;
     Random random_;
+    std::string rosterAddress_;
     std::vector<Target> targets_;
     std::map<std::string, int> timesTapped_;
     std::set<std::string> symbolsSeen_;

@@ -2,6 +2,8 @@
 // fault, the picture shows the screen.
 #include "driver/offscreen.h"
 #include "monkey/monkey.h"
+#include "support/loopback_server.h"
+#include "support/roster_lines.h"
 #include "support/temporary_folder.h"
 
 #include <QNetworkProxy>
@@ -21,11 +23,14 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     const Offscreen offscreen;
-    // The import page must not reach the network: nothing listens on this port.
+    // The import page must not get beyond this machine: nothing listens on this port.
     QNetworkProxy::setApplicationProxy({QNetworkProxy::HttpProxy, "127.0.0.1", 1});
+    LoopbackServer server;
+    const std::string roster = rosterText(
+        {teamLine("Gales", server.url("/absent")), playerLine(), rookieLine(), coachLine()});
     const TemporaryFolder folder;
     Driver game(folder.path(), seed);
-    Monkey monkey(game, seed);
+    Monkey monkey(game, seed, server.serve("/roster", roster));
     int latestYear = 0;
     for (long action = 1; action <= actions; ++action) {
         try {
