@@ -54,6 +54,7 @@ CoachOfferResult makeCoachOffer(League& league, Random& random, CoachId id,
         return CoachOfferResult::PostFilled;
     if (offer.OfferInterest <= interestNeeded + random.between(0, maxReluctance)) {
         sour(coach.Morale, random.below(20));
+        CalculateTeamSal(league, league.vars.UserTeamId);
         return CoachOfferResult::Refused;
     }
     if (const auto obstacle = checkMoney(league, coach, offer))

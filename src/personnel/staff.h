@@ -23,7 +23,8 @@ inline constexpr EnumArray<StaffRole, OfferRole, staffPosts.size()> postRoles{
 /// Brings his `Overall` up to date and puts the opening offer on the contract page.
 void UpdateCoachStatsForBio(League& league, CoachId id);
 
-/// Makes an offer that `weighOffer` has weighed. Only `Signed` and `Refused` change anything.
+/// Makes an offer that `weighOffer` has weighed. Only `Signed` and `Refused` change anything; a
+/// refusal also brings the user's `Payroll` up to date.
 CoachOfferResult makeCoachOffer(League& league, Random& random, CoachId id,
                                 const ContractOffer& offer);
 

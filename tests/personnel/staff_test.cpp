@@ -44,6 +44,21 @@ TEST_F(Staff, AFilledPostOrALackOfMoneyChangesNothing) {
     EXPECT_EQ(idle.Morale, 0);
 }
 
+TEST_F(Staff, ARefusalBringsTheUsersPayrollUpToDate) {
+    team.Payroll = 0;
+    league.vars.DeadMoney = 1.5;
+    double wages = league.vars.DeadMoney;
+    for (PlayerId id : league.userRoster())
+        if (league.player(id).ContractYears > 0)
+            wages += league.player(id).Salary;
+
+    ASSERT_EQ(offer(idle, OfferRole::Scout, 2, 60), Refused);
+    EXPECT_DOUBLE_EQ(team.Payroll, wages);
+    team.Payroll = 0;
+    ASSERT_EQ(offer(idle, OfferRole::HeadCoach, 2), PostFilled);
+    EXPECT_EQ(team.Payroll, 0);
+}
+
 TEST_F(Staff, ACoachWhoChangesPostLeavesHisOldOneAndCostsHisWholeWage) {
     ASSERT_EQ(offer(head, OfferRole::Scout, 12), Signed);
     EXPECT_EQ(std::tuple(team.HeadCoachId, team.ScoutId), std::tuple(noCoach, head.CoachId));
