@@ -121,16 +121,20 @@ void UpdateScheduleDisplay(App& app, ScheduleMC& page, int game) {
     showTeam(app, page.away, Side::Away, entry.AwayTeamId);
 }
 
-/// Plays the league up to and including the user's `game`.
+/// Plays the league up to and including the user's `game`. A simulation aims at that game even
+/// when the roster is too short for it; watching only once it will run.
 void runUpTo(App& app, int game, RunMode mode) {
     League& league = app.league;
+    const bool simulated = mode == RunMode::SimulateAll;
+    const std::vector<int> rows = userScheduleRows(league);
+    const int target = rows.empty() ? 0 : rows[game];
+    if (simulated)
+        league.vars.RunTargetIndex = target;
     if (std::ssize(league.userRoster()) < minPlayersToPlay)
         return AddAlertPage(app, "必须有更多球员",
-                            mode == RunMode::SimulateAll
-                                ? "你没有足够的球员，你必须需要9名球员来进行比赛."
-                                : "你没有足够的球员，你必须要9个球员来参加比赛.");
-    const std::vector<int> rows = userScheduleRows(league);
-    league.vars.RunTargetIndex = rows.empty() ? 0 : rows[game];
+                            simulated ? "你没有足够的球员，你必须需要9名球员来进行比赛."
+                                      : "你没有足够的球员，你必须要9个球员来参加比赛.");
+    league.vars.RunTargetIndex = target;
     league.vars.RunMode = mode;
     Game(app);
 }

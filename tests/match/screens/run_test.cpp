@@ -140,5 +140,26 @@ TEST_F(Runs, TooFewPlayersStopTheRunWithAMessage) {
     EXPECT_EQ(league().vars.NextGameIndex, 0);
 }
 
+TEST_F(Runs, ARefusedSimulationStillAimsAtItsGameButARefusedWatchDoesNot) {
+    shrinkRoster(league().vars.UserTeamId, 8);
+    const std::vector<int> rows = userScheduleRows(league());
+    const RunMode mode = league().vars.RunMode;
+    constexpr int untouched = -1;
+    for (const auto& [command, target] :
+         {std::pair("Simulate", rows[2]), {"Watch", untouched}, {"Quick", rows[0]}}) {
+        MainGame(app());
+        league().vars.RunTargetIndex = untouched;
+        if (command == std::string_view("Quick"))
+            quickSimulate();
+        else
+            runFromSchedule(command, 2);
+        EXPECT_EQ(game.text("AlertPage.Title"), "必须有更多球员") << command;
+        EXPECT_EQ(league().vars.RunTargetIndex, target) << command;
+        EXPECT_EQ(league().vars.RunMode, mode) << command;
+        EXPECT_FALSE(day().NowInGame());
+        game.tap("AlertPage.Done");
+    }
+}
+
 } // namespace
 } // namespace zelvor
