@@ -70,7 +70,7 @@ Bid drawBid(const PlayerRecord& player, Random& random) {
 }
 
 void placeBid(League& league, TeamId team, PlayerId id, Bid bid) {
-    placeOffer(league, id, team, std::max(bid.wage, minimumWage), bid.years);
+    placeOffer(league, id, team, bid.wage, bid.years);
     ++league.player(id).OfferCount;
     forgetLeadingOffers(league, id);
     league.team(team).LeadingOfferPlayerId = id;
@@ -105,10 +105,14 @@ void bidForNeed(League& league, Random& random, TeamId team) {
         return;
 
     const PlayerId id = random.pick(candidates);
-    if (league.player(id).OfferTeam == noTeam)
-        placeBid(league, team, id, drawBid(league.player(id), random));
-    else
+    if (league.player(id).OfferTeam == noTeam) {
+        // Only a first offer is raised to the minimum: an overbid keeps the wage it was drawn at.
+        Bid bid = drawBid(league.player(id), random);
+        bid.wage = std::max(bid.wage, minimumWage);
+        placeBid(league, team, id, bid);
+    } else {
         tryToOverbid(league, random, team, id, candidates);
+    }
 }
 
 void signStandingOffer(League& league, PlayerId id, std::string_view verb) {

@@ -1,5 +1,6 @@
 #include "league/check.h"
 #include "league/moves.h"
+#include "league/values.h"
 #include "personnel/contracts.h"
 #include "personnel/market.h"
 #include "personnel/offer_terms.h"
@@ -87,12 +88,23 @@ TEST_F(Market, OutbiddingTheUserFreesHisMoneyAndVoidsHisOption) {
     EXPECT_EQ(league.team(rival).LeadingOfferPlayerId, noPlayer);
 }
 
-TEST_F(Market, AnOverbidIsNeverBelowTheMinimumWage) {
-    const PlayerId id = add(CourtPosition::SF, 37); // Bids are drawn around 0.19.
-    placeOffer(league, id, user, 0.01, 1);
-    UpdateContractOffers(league, random);
-    EXPECT_EQ(league.player(id).OfferTeam, rival);
-    EXPECT_EQ(league.player(id).OfferSalary, 0.28);
+TEST_F(Market, OnlyAFirstOfferIsRaisedToTheMinimumWage) {
+    // Bids for him are drawn between 0.152 and 0.227.
+    const PlayerId id = add(CourtPosition::SF, 37);
+    for (bool standing : {false, true}) {
+        SCOPED_TRACE(standing);
+        league.player(id).OfferTeam = noTeam;
+        if (standing)
+            placeOffer(league, id, user, 0.01, 1);
+        UpdateContractOffers(league, random);
+        const PlayerRecord& player = league.player(id);
+        ASSERT_EQ(player.OfferTeam, rival);
+        if (standing)
+            EXPECT_THAT(player.OfferSalary, testing::AllOf(testing::Ge(0.152), testing::Le(0.227)));
+        else
+            EXPECT_EQ(player.OfferSalary, minimumWage);
+        ResetOffersMadeLimit(league);
+    }
 }
 
 TEST_F(Market, OffersSignAfterStandingTwoWeeks) {
