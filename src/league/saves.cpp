@@ -113,6 +113,9 @@ LoadResult Saves::loadData(int slot) {
     career->NBAChampions = championOf(*career, stored_->champion);
     if (!isSound(*career))
         return LoadResult::Damaged;
+    // These belong to the program's run, not to the career.
+    career->TradesPossible = league_.TradesPossible;
+    career->FreeAgencyCounter = league_.FreeAgencyCounter;
     league_ = std::move(*career);
     return LoadResult::Loaded;
 }

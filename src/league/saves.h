@@ -56,8 +56,9 @@ public:
     /// fails `checkLeague` is not written, since it would replace a save that still loads.
     [[nodiscard]] bool saveData();
 
-    /// Replaces the career with that of `slot`, which becomes its `SaveSlotNumber`. Unless the
-    /// whole slot is sound, changes nothing, neither in memory nor in the store.
+    /// Replaces the career with that of `slot`, which becomes its `SaveSlotNumber`; the unsaved
+    /// `TradesPossible` and `FreeAgencyCounter` keep their values. Unless the whole slot is
+    /// sound, changes nothing, neither in memory nor in the store.
     [[nodiscard]] LoadResult loadData(int slot);
 
     /// Reads only the slot's teams and variables: one that looks used may still fail to load.

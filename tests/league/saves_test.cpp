@@ -106,10 +106,15 @@ TEST_F(Saving, ThreeCareersComeBackEachAsItWas) {
         EXPECT_EQ(std::tuple(card.SeasonYear, card.Wins, card.Losses), std::tuple(2016, 7, 2));
         EXPECT_EQ(card.LogoImage, Bytes{9});
 
+        // The flag and the counter belong to the program's run: a load keeps them.
         later.league.TradesPossible = true;
+        later.league.FreeAgencyCounter = 3;
         later.league.Prospects.emplace_back();
         ASSERT_EQ(later.saves.loadData(slot), LoadResult::Loaded);
-        EXPECT_TRUE(later.league == career) << "slot " << slot;
+        League expected = career;
+        expected.TradesPossible = true;
+        expected.FreeAgencyCounter = 3;
+        EXPECT_TRUE(later.league == expected) << "slot " << slot;
     }
 }
 
