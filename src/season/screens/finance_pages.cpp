@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace zelvor {
 namespace {
 
@@ -83,6 +85,11 @@ void addSums(ui::Symbol& card, std::initializer_list<Sum> sums) {
     }
 }
 
+/// A team without players counts as one, whose wage is the whole payroll.
+double averageWage(const League& league) {
+    return league.userTeam().Payroll / std::max<double>(std::ssize(league.userRoster()), 1);
+}
+
 void DisplayFinancialData(ui::Symbol& panel, const League& league) {
     constexpr ui::Rect upper{10, 82, 940, 140}, lower{10, 232, 940, 398};
     const GameVariables& vars = league.vars;
@@ -102,7 +109,7 @@ void DisplayFinancialData(ui::Symbol& panel, const League& league) {
              {"Staff", "员工工资", money.staffWages},
              {"Contracts", "即将到期的合同", money.expiringWages},
              {"CapRoom", "工资空间", capRoom(league, vars.UserTeamId)},
-             {"Average", "球员平均工资", ratio(payroll, std::ssize(league.userRoster()))}});
+             {"Average", "球员平均工资", averageWage(league)}});
 }
 
 void UpdateMerchandiseDisplay(App& app, int place);

@@ -198,15 +198,18 @@ TEST_F(Pages, JerseysArePrintedForTheShownPlayerWhileTheFundsLast) {
                 ElementsAre(last, "0", "50000"));
 }
 
-TEST_F(Pages, ATeamWithoutPlayersHasNoAverageWageAndPrintsNothing) {
+TEST_F(Pages, ATeamWithoutPlayersAveragesItsWholePayrollAndPrintsNothing) {
     for (PlayerId id : std::vector(league().userRoster()))
         movePlayer(league(), id, noTeam);
+    league().vars.DeadMoney = 3.5;
+    CalculateTeamSal(league(), league().vars.UserTeamId);
     league().vars.TeamFunds = 5;
     league().vars.TicketRevenue = 2'500'000;
 
     game.tap("MainTeamMenu.Btn5");
-    EXPECT_THAT(read("FinancialsMCHeader.FinancialsDisp", {"Average", "Ticket", "Current"}),
-                ElementsAre("--", "2.5百万", "5.0百万"));
+    EXPECT_THAT(
+        read("FinancialsMCHeader.FinancialsDisp", {"Player", "Average", "Ticket", "Current"}),
+        ElementsAre("3.5百万", "3.5百万", "2.5百万", "5.0百万"));
     tap({"FinancialsMCHeader.Btn2", "FinancialsMCHeader.MerchandiseDisp.plus2",
          "FinancialsMCHeader.MerchandiseDisp.PrintBtn"});
     EXPECT_THAT(read("FinancialsMCHeader.MerchandiseDisp", {"Jerseys", "Units", "Funds"}),
