@@ -152,6 +152,9 @@ struct PlayerRecord {
     EnumArray<Rating, std::vector<double>, trackedRatings.size()> History;
     using TrainingLevels = EnumArray<Rating, int, trainedRatings.size()>;
     TrainingLevels Training = TrainingLevels::filled(normalTrainingLevel); ///< Each 0..5.
+    /// His training levels have been set, by a season start or a change of team. A rookie's are
+    /// not until then, and stay at the normal level.
+    bool HasTraining = false;
     EnumArray<Perk, int> PerkGamesLeft; ///< Active above 0; -1 or 0 otherwise.
     EnumArray<Trait, double> Traits;    ///< Held above 0: the games left, or 1 if not timed.
     int ActiveTraitCount = 0;

@@ -98,8 +98,9 @@ void setFormStats(League& league, PlayerId id) {
     PlayerRecord& player = league.player(id);
     for (Rating rating : trackedRatings)
         player.History[rating] = {displayRating(player, rating)};
-    if (!league.isUser(player.TeamId))
+    if (!player.HasTraining || !league.isUser(player.TeamId))
         player.Training = PlayerRecord::TrainingLevels::filled(normalTrainingLevel);
+    player.HasTraining = true;
 }
 
 void SetAllPlayersFormStats(League& league) {

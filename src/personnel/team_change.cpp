@@ -14,6 +14,7 @@ void ResetPlayersVars(League& league, PlayerId id) {
     PlayerRecord& player = league.player(id);
     for (Rating rating : grownRatings)
         player.Training[rating] = normalTrainingLevel;
+    player.HasTraining = true;
     for (Trait trait : teamBoundTraits)
         player.Traits[trait] = 0;
     player.DefensiveIntensity = player.OffensiveIntensity = 0;

@@ -122,6 +122,7 @@ PlayerRecord numberedPlayer() {
     for (double column = 209; auto& history : player.History)
         history = {column++};
     numberFrom(227, player.Training);
+    player.HasTraining = true;
     numberFrom(250, player.PerkGamesLeft);
     numberFrom(260, player.Traits);
     return player;
@@ -200,6 +201,7 @@ League numberedLeague() {
     League league;
     league.vars = numberedVariables();
     league.players = {numberedPlayer(), {.ImportTag = "007", .OfferVeteranRights = true}, {}};
+    league.players[1].HasTraining = true; // A rookie who changed teams before his first season.
     league.Rookies = {{.OriginTriple = {{"France", "", "Pau"}}, .AmateurPoints = 14.5}};
     league.Rookies[0].Known[Scouted::Potential] = true;
     league.TeamInfo = {numberedTeam(), {.LogoUrl = "http://logo", .PlayoffSeed = -1,

@@ -59,9 +59,9 @@ ContractPanel contractPanelFor(const League& league, const PlayerRecord& player)
 }
 
 bool tabOpens(const League& league, const PlayerRecord& player, BioTab tab) {
-    // A rookie has no training before his first season, unless he was released.
+    // A rookie has no training before his first season, unless he has changed teams since.
     if (tab == BioTab::Form)
-        return !player.History[Rating::InsideAttempts].empty() || player.TeamId == noTeam;
+        return player.HasTraining;
     if (tab == BioTab::Contract)
         return league.vars.SeasonPhase != SeasonPhase::RetiredTask && !player.RetiredYear;
     return true;

@@ -116,11 +116,11 @@ void careerColumns(auto& row, Is<PlayerRecord> auto& player) {
 void developmentColumns(auto& row, Is<PlayerRecord> auto& player) {
     for (int column = 209; auto& history : player.History)
         orUnset(row, column++, history);
-    const bool untrained =
-        isBlank(player.History) && player.Training == player.Training.filled(normalTrainingLevel);
-    if (!row.template holds<cbor::Unset>(227, untrained))
+    if (!row.template holds<cbor::Unset>(227, !player.HasTraining)) {
+        restore(player.HasTraining, true);
         spread(row, 227, player.Training);
-    row.derived(245, [&] { return untrained ? 0 : player.TrainingLoad(); });
+    }
+    row.derived(245, [&] { return player.HasTraining ? player.TrainingLoad() : 0; });
     flagOrUnset(row, 246, player.JoinedDraft);
     from(row, 247, player.MerchSold, player.MerchStock, player.MerchUnitRevenue);
     spread(row, 250, player.PerkGamesLeft);

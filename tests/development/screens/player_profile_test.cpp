@@ -1,6 +1,7 @@
 #include "driver/screen_test.h"
 #include "league/moves.h"
 #include "league/ratings.h"
+#include "personnel/team_change.h"
 #include "shell/person_rows.h"
 #include "shell/routes.h"
 
@@ -143,6 +144,25 @@ TEST_F(PlayerProfile, TheFormTabGraphsASeasonWithoutChangingIt) {
     EXPECT_EQ(read("Form.", {"Stats", "Disp3"}), "外线投篮|0.0");
     EXPECT_FALSE(shows("Form.PlayerBar[1]"));
     EXPECT_EQ(starter().History, histories);
+}
+
+TEST_F(PlayerProfile, ARookieHasNoFormTabUntilHisFirstSeasonOrAChangeOfTeams) {
+    PlayerRecord& rookie = starter();
+    for (auto& history : rookie.History)
+        history.clear();
+    rookie.HasTraining = false;
+    openOver({rookie.PlayerId});
+    tap("Btn3");
+    EXPECT_TRUE(shows("Stats"));
+    EXPECT_FALSE(shows("Form"));
+
+    // Traded before the season: his new team's training applies to him at once.
+    movePlayer(league(), rookie.PlayerId, 4);
+    ResetPlayersVars(league(), rookie.PlayerId);
+    openOver({rookie.PlayerId});
+    tap("Btn3");
+    EXPECT_TRUE(shows("Form"));
+    EXPECT_EQ(read("Form.", {"Stats", "Disp1", "Training"}), "篮下投篮||正常水平的训练");
 }
 
 TEST_F(PlayerProfile, TrainingStopsAtTheEndsOfALevelAndAtTheLoadHeCanBear) {
