@@ -92,6 +92,9 @@ TEST_F(Draft, EachRoundHonoursItsOwnTrades) {
     EXPECT_THAT((std::array{pickedBy(2, 1), pickedBy(2, 2), pickedBy(2, 3)}), ElementsAre(0, 6, 8));
     EXPECT_EQ(pickedBy(2, 30), 29);
     EXPECT_EQ(std::ranges::count_if(league.Rookies, std::not_fn(isUndrafted)), 60);
+    for (const PlayerRecord& rookie : league.Rookies)
+        EXPECT_EQ(rookie.DraftTeamCityName,
+                  isUndrafted(rookie) ? "" : league.team(rookie.TeamId).CityName);
 }
 
 TEST_F(Draft, WaitsForTheUserThroughPicksInARowAndKeepsWhatHeScouted) {

@@ -199,7 +199,7 @@ League numberedLeague() {
     using enum CourtPosition;
     League league;
     league.vars = numberedVariables();
-    league.players = {numberedPlayer(), {.ImportTag = "007", .OfferVeteranRights = true}, {}};
+    league.players = {numberedPlayer(), {.ImportTag = "007", .OfferVeteranRights = true, .DraftTeamCityName = "芝加哥"}, {}};
     league.Rookies = {{.OriginTriple = {{"France", "", "Pau"}}, .AmateurPoints = 14.5}};
     league.Rookies[0].Known[Scouted::Potential] = true;
     league.TeamInfo = {numberedTeam(), {.LogoUrl = "http://logo", .PlayoffSeed = -1,
@@ -239,6 +239,7 @@ TEST_F(Columns, OfAPlayer) {
     EXPECT_EQ(notation(key("Rookies")[0][2]), "['France','','Pau']");
     EXPECT_EQ(notation(key("Rookies")[0][29]), "14.5");
     EXPECT_EQ(notation(key("Rookies")[0][145]), "1");
+    EXPECT_EQ(notation(key("players")[1][145]), "'芝加哥'");
 }
 
 TEST_F(Columns, OfATeam) {
