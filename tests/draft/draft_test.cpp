@@ -166,6 +166,8 @@ TEST_F(Draft, ItsEndSignsTheDraftedAndTurnsTheYear) {
     league.vars.TicketRevenue = 1e6;
     league.team(3).Season.Points = league.team(3).Finals.Wins = 4;
     const int firstId = static_cast<int>(league.players.size());
+    for (PlayerRecord& rookie : league.Rookies)
+        rookie.Known[Scouted::Potential] = true;
     runDraft();
     closeDraft(league);
 
@@ -173,6 +175,9 @@ TEST_F(Draft, ItsEndSignsTheDraftedAndTurnsTheYear) {
     for (const PlayerRecord& rookie : league.Rookies) {
         const PlayerRecord& player = league.player(firstId + rookie.PlayerId);
         EXPECT_EQ(player.TeamId, rookie.TeamId);
+        EXPECT_EQ(player.DraftTeamCityName, rookie.DraftTeamCityName);
+        EXPECT_EQ(player.Known[Scouted::Potential], isUndrafted(rookie));
+        EXPECT_TRUE(rookie.Known[Scouted::Potential]);
         EXPECT_EQ(player.Salary, rookie.Salary);
         EXPECT_EQ(player.ContractYears, isUndrafted(rookie) ? 0 : 2);
         EXPECT_EQ(player.DraftRound > 0, !isUndrafted(rookie));
