@@ -36,6 +36,7 @@ void makePick(League& league, DraftOrder& order, int rookieId) {
     rookie.DraftYear = league.vars.SeasonYear;
     rookie.DraftRound = league.vars.CurrentDraftRound;
     rookie.DraftPick = league.vars.CurrentPickNumber;
+    rookie.DraftTeamCityName = league.team(rookie.TeamId).CityName;
     advance(league, order);
 }
 

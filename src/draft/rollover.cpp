@@ -43,6 +43,9 @@ void shiftPicks(TeamRecord& team) {
 void ConvertRookiesToPlayers(League& league) {
     for (PlayerRecord player : league.Rookies) {
         player.AmateurPoints = 0;
+        // A drafted player's row holds his team's city where the scout's potential finding stood.
+        if (!player.DraftTeamCityName.empty())
+            player.Known[Scouted::Potential] = false;
         player.ContractYears = isUndrafted(player) ? 0 : rookieContractYears;
         addPlayer(league, std::move(player));
     }

@@ -145,6 +145,7 @@ struct PlayerRecord {
     EnumArray<Scouted, bool> Known;
     bool JoinedDraft = false; ///< A prospect who accepted the user's invitation.
     int DraftYear = 0, DraftRound = 0, DraftPick = 0; ///< 0 if unknown; picks count from 1.
+    std::string DraftTeamCityName;                    ///< Written at the pick; nothing reads it.
 
     // Development.
     /// The rating at the season's start, then after each growth step. Empty before his first

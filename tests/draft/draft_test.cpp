@@ -92,6 +92,9 @@ TEST_F(Draft, EachRoundHonoursItsOwnTrades) {
     EXPECT_THAT((std::array{pickedBy(2, 1), pickedBy(2, 2), pickedBy(2, 3)}), ElementsAre(0, 6, 8));
     EXPECT_EQ(pickedBy(2, 30), 29);
     EXPECT_EQ(std::ranges::count_if(league.Rookies, std::not_fn(isUndrafted)), 60);
+    for (const PlayerRecord& rookie : league.Rookies)
+        EXPECT_EQ(rookie.DraftTeamCityName,
+                  isUndrafted(rookie) ? "" : league.team(rookie.TeamId).CityName);
 }
 
 TEST_F(Draft, WaitsForTheUserThroughPicksInARowAndKeepsWhatHeScouted) {
@@ -163,6 +166,8 @@ TEST_F(Draft, ItsEndSignsTheDraftedAndTurnsTheYear) {
     league.vars.TicketRevenue = 1e6;
     league.team(3).Season.Points = league.team(3).Finals.Wins = 4;
     const int firstId = static_cast<int>(league.players.size());
+    for (PlayerRecord& rookie : league.Rookies)
+        rookie.Known[Scouted::Potential] = true;
     runDraft();
     closeDraft(league);
 
@@ -170,6 +175,9 @@ TEST_F(Draft, ItsEndSignsTheDraftedAndTurnsTheYear) {
     for (const PlayerRecord& rookie : league.Rookies) {
         const PlayerRecord& player = league.player(firstId + rookie.PlayerId);
         EXPECT_EQ(player.TeamId, rookie.TeamId);
+        EXPECT_EQ(player.DraftTeamCityName, rookie.DraftTeamCityName);
+        EXPECT_EQ(player.Known[Scouted::Potential], isUndrafted(rookie));
+        EXPECT_TRUE(rookie.Known[Scouted::Potential]);
         EXPECT_EQ(player.Salary, rookie.Salary);
         EXPECT_EQ(player.ContractYears, isUndrafted(rookie) ? 0 : 2);
         EXPECT_EQ(player.DraftRound > 0, !isUndrafted(rookie));

@@ -105,6 +105,35 @@ TEST_F(Scouting, ATripNeedsItsExactHoursButCostsOnlyTheWholeOnes) {
     EXPECT_EQ(explore(), TripResult::NoScout);
 }
 
+TEST_F(Scouting, ACountryLiesAtItsFirstCityFromTheCheapestTripToTheDearest) {
+    const struct {
+        std::string_view country;
+        double north, east, hours;
+        int charged;
+    } trips[] = {
+        {"United States of America", 32.367, -99.667, 4.2966, 4},
+        {"Afghanistan", 34.87, 71.15, 21.128, 21},
+        {"New Zealand", -36.85, 174.76, 38.661, 38},
+    };
+    for (const auto& trip : trips) {
+        SCOPED_TRACE(trip.country);
+        const Country& country = *std::ranges::find(worldCountries(), trip.country, &Country::Name);
+        EXPECT_EQ(country.North, trip.north);
+        EXPECT_EQ(country.East, trip.east);
+        EXPECT_NEAR(tripHours(country.North, country.East), trip.hours, 1e-9);
+        vars.ScoutHours = 60;
+        planNewTrip(vars);
+        chooseCountry(vars, country);
+        EXPECT_EQ(explore(), TripResult::Explored);
+        EXPECT_EQ(vars.ScoutHours, 60 - trip.charged);
+    }
+    const auto hours = [](const Country& country) {
+        return tripHours(country.North, country.East);
+    };
+    EXPECT_EQ(std::ranges::min(worldCountries(), {}, hours).Name, trips[0].country);
+    EXPECT_EQ(std::ranges::max(worldCountries(), {}, hours).Name, trips[2].country);
+}
+
 TEST(ScoutingReport, GradesAndProjectionsChangeAtTheirThresholds) {
     EXPECT_EQ(PotentialGrade(95, Pool::Prospects), "A");
     EXPECT_EQ(PotentialGrade(95, Pool::Rookies), "A+");

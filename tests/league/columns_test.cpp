@@ -200,7 +200,8 @@ League numberedLeague() {
     using enum CourtPosition;
     League league;
     league.vars = numberedVariables();
-    league.players = {numberedPlayer(), {.ImportTag = "007", .OfferVeteranRights = true}, {}};
+    league.players = {
+        numberedPlayer(), {.ImportTag = "007", .OfferVeteranRights = true, .DraftTeamCityName = "芝加哥"}, {}};
     league.players[1].HasTraining = true; // A rookie who changed teams before his first season.
     league.Rookies = {{.OriginTriple = {{"France", "", "Pau"}}, .AmateurPoints = 14.5}};
     league.Rookies[0].Known[Scouted::Potential] = true;
@@ -241,6 +242,7 @@ TEST_F(Columns, OfAPlayer) {
     EXPECT_EQ(notation(key("Rookies")[0][2]), "['France','','Pau']");
     EXPECT_EQ(notation(key("Rookies")[0][29]), "14.5");
     EXPECT_EQ(notation(key("Rookies")[0][145]), "1");
+    EXPECT_EQ(notation(key("players")[1][145]), "'芝加哥'");
 }
 
 TEST_F(Columns, OfATeam) {

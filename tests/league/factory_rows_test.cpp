@@ -91,6 +91,41 @@ TEST(FactoryRows, PlayersStandTeamByTeamAndThenTheFreeAgents) {
     EXPECT_THAT(spread(players, &Athlete::WeightLb), spans(161, 317));
 }
 
+TEST(FactoryRows, PlayerNamesAreLatinAndKeepTheirLengths) {
+    struct Lengths {
+        std::size_t shortest = 99, longest = 0;
+        void add(const std::string& name) {
+            shortest = std::min(shortest, name.size());
+            longest = std::max(longest, name.size());
+        }
+    };
+    const auto isLatin = [](const std::string& name) {
+        return std::ranges::all_of(name, [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ' || c == '-' ||
+                   c == '\'';
+        });
+    };
+    Lengths first, last;
+    Counts forms;
+    const auto check = [&](const Athlete& athlete) {
+        EXPECT_TRUE(isLatin(athlete.FirstName) && isLatin(athlete.LastName))
+            << athlete.FirstName << " " << athlete.LastName;
+        first.add(athlete.FirstName);
+        last.add(athlete.LastName);
+    };
+    for (const Athlete& player : factoryPlayerRows()) {
+        check(player);
+        for (const char mark : {' ', '-', '\''})
+            forms[std::string(1, mark)] += player.LastName.find(mark) != std::string::npos;
+        forms["two first names"] += player.FirstName.find(' ') != std::string::npos;
+    }
+    for (const Athlete& rookie : factoryRookieRows())
+        check(rookie);
+    EXPECT_THAT(first, FieldsAre(2u, 15u));
+    EXPECT_THAT(last, FieldsAre(3u, 16u));
+    EXPECT_EQ(forms, (Counts{{" ", 6}, {"-", 5}, {"'", 2}, {"two first names", 2}}));
+}
+
 TEST(FactoryRows, StatLinesKeepTheirRangesAndMedians) {
     constexpr struct {
         double Athlete::*column;

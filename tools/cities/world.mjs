@@ -9,6 +9,7 @@ const chineseRank = /^Zhangjiakou Shi | (City|Chengguanzhen|Qu)$/g;
 // A country's first row stands for it on the map: its capital, unless another is named here.
 const firstRows = {
   Afghanistan: { ...find("Asadabad", "AF"), latitude: 34.87, longitude: 71.15 },
+  "New Zealand": { ...find("Auckland", "NZ"), latitude: -36.85, longitude: 174.76 },
   "United States of America": { ...find("Abilene", "US", "TX"), latitude: 32.367, longitude: -99.667 },
 };
 

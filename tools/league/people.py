@@ -18,7 +18,7 @@ NATIONS = {
     "Bosnia and Herzegovina": ("Adnan Emir Haris Tarik", "Alagic Dizdarevic Hadzimusic Kurtagic Softic"),
     "Turkey": ("Baris Emre Kerem Tolga", "Akbulut Demirkan Karaca Ozdemirli Yalcinkaya"),
     "Croatia": ("Domagoj Lovro Mislav Tin", "Brajkovac Grubisic Jurcevic Matulic Vukelic"),
-    "China": ("Haoran Junjie Zihan", "Lu Qiao Shen Xiong"),
+    "China": ("Haoran Junjie Zihan", "Kuang Qiao Shen Xiong"),
     "Spain": ("Alvaro Gonzalo Iker Mateo Unai", "Arrieta Belmonte Carranza Echeverria Montalban Quiroga"),
     "Australia": ("Angus Callum Hamish Lachlan", "Ashcroft Kilbride Pemberton Thackeray Winslade"),
     "Germany": ("Florian Jannik Lennart Till", "Brandhorst Eichler Falkenberg Reinholt Steinmetz"),

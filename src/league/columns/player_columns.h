@@ -78,6 +78,16 @@ void seasonColumns(auto& row, Is<PlayerRecord> auto& player) {
     from(row, 116, player.OfferCount, player.OfferWeeks);
 }
 
+/// Until the pick, whether the scout knows the potential; from the pick on, the drafting team's
+/// city. Only the draft class's bios show the potential, and the off-season that holds the draft
+/// saves nothing before the next class has replaced the drafted one.
+void potentialOrDraftCity(auto& row, Is<PlayerRecord> auto& player) {
+    if (row.template holds<std::string>(145, !player.DraftTeamCityName.empty()))
+        row(145, player.DraftTeamCityName);
+    else
+        flag(row, 145, player.Known[Scouted::Potential]);
+}
+
 void draftColumns(auto& row, Is<PlayerRecord> auto& player) {
     if (row.template holds<double>(118, isBlank(player.Origin)))
         zeros(row, 118, 120);
@@ -87,7 +97,7 @@ void draftColumns(auto& row, Is<PlayerRecord> auto& player) {
     for (int column = 124; const Scouted fact : allOf<Scouted, 18>())
         flag(row, column++, player.Known[fact]);
     from(row, 142, player.DraftYear, player.DraftRound, player.DraftPick);
-    flag(row, 145, player.Known[Scouted::Potential]);
+    potentialOrDraftCity(row, player);
 }
 
 /// Sixteen lists with one entry a season, unset before the first.
