@@ -91,7 +91,7 @@ void toggleTimeoutRequest(League& league, Match& match) {
         return;
     int& left = league.userTeam().TimeoutsLeft;
     if (match.pendingTimeout) {
-        left = std::min(left + 1, timeoutLimit(match.clock));
+        ++left; // Above the period's limit, if a break came between.
         match.pendingTimeout = false;
     } else if (left > 0) {
         --left;

@@ -28,7 +28,8 @@ void toggleDoubleTeam(League& league, Match& match, PlayerId opponent);
 /// The most time-outs that a side can hold in the clock's period.
 int timeoutLimit(const GameClock& clock);
 
-/// Requests a time-out and charges it, if one is left; or withdraws the request and refunds it.
+/// Requests a time-out and charges it, if one is left; or withdraws the request and refunds it,
+/// also beyond the limit of a period that began in between.
 void toggleTimeoutRequest(League& league, Match& match);
 void toggleSubsRequest(Match& match);
 

@@ -46,11 +46,24 @@ TEST_F(Orders, ATimeoutWaitsForTheBallOrAWhistleAndStopsPlay) {
     EXPECT_NE(step(league, random, match).kind, PlayKind::Timeout);
 }
 
-TEST_F(Orders, ARefundedTimeoutNeverPassesTheLimit) {
-    toggleTimeoutRequest(league, match);
-    finish(PeriodName::Third);
-    toggleTimeoutRequest(league, match);
-    EXPECT_EQ(league.userTeam().TimeoutsLeft, 3);
+TEST_F(Orders, ATimeoutCancelledAfterABreakIsRefundedAboveTheNewLimit) {
+    int& left = league.userTeam().TimeoutsLeft;
+    struct Case {
+        PeriodName ended;
+        int before, refunded;
+    };
+    for (const Case& c : {Case{PeriodName::First, 6, 6},
+                          {PeriodName::Second, 6, 7},
+                          {PeriodName::Third, 5, 4},
+                          {PeriodName::Fourth, 2, 4}}) {
+        SCOPED_TRACE(textOf(c.ended));
+        left = c.before;
+        toggleTimeoutRequest(league, match);
+        finish(c.ended);
+        toggleTimeoutRequest(league, match);
+        EXPECT_EQ(left, c.refunded);
+        EXPECT_FALSE(match.pendingTimeout);
+    }
 }
 
 TEST_F(Orders, FreeThrowsHoldTheShooterAndTheClockThroughASubstitution) {
