@@ -39,6 +39,7 @@ TEST_F(Runs, QuickSimulationEndsWithTheUsersGameWhichIsSaved) {
     EXPECT_EQ(text("DisplayGameTime.DisplayQuarter"), "结束");
     EXPECT_EQ(text("TeamTotalsInGame.PTS"),
               text(day().match.youAreAtHome() ? "HomeScore" : "AwayScore"));
+    EXPECT_FALSE(game.find(onScreen("TeamTotalsInGame.Min"))) << "the totals have no minutes";
     press("NextGameBtnToday");
     EXPECT_FALSE(day().NowInGame());
 
