@@ -66,7 +66,7 @@ TEST_F(Orders, ATimeoutCancelledAfterABreakIsRefundedAboveTheNewLimit) {
     }
 }
 
-TEST_F(Orders, FreeThrowsHoldTheShooterAndTheClockThroughASubstitution) {
+TEST_F(Orders, FreeThrowsHoldTheShooterAndTakeClockTimeAfterASubstitution) {
     const PlayerId shooter = match.Home[0];
     match.possesion = Home;
     match.NextGamePlay = EngineStep::FreeThrows;
@@ -75,10 +75,15 @@ TEST_F(Orders, FreeThrowsHoldTheShooterAndTheClockThroughASubstitution) {
     match.Skiptime = match.SubsPossible = true;
     toggleSubsRequest(match);
     ASSERT_EQ(grantRequest(match), Grant::Substitution);
+    EXPECT_TRUE(match.Skiptime) << "the lineup is not open yet";
+    openSubstitutionWindow(match);
     EXPECT_FALSE(canBeSubstituted(league, match, shooter));
 
     step(league, random, match);
-    EXPECT_EQ(ClockText(match.clock), "12:00");
+    EXPECT_EQ(match.lastPlay.player, shooter);
+    EXPECT_EQ(match.clock.gameMins, 11);
+    EXPECT_GE(60 - match.clock.gameSeconds, 7);
+    EXPECT_LE(60 - match.clock.gameSeconds, 17);
     EXPECT_TRUE(canBeSubstituted(league, match, shooter));
     swapPlaces(match, shooter, match.Home[7]);
     EXPECT_EQ(match.Home[7], shooter);

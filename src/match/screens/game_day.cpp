@@ -115,6 +115,7 @@ void QuarterTimerListen(App& app) {
 void GoForSubs(App& app) {
     if (SubsScreenUp(app))
         return;
+    openSubstitutionWindow(app.gameDay->match);
     AddGamePlan(app);
     ShowGamePlan(app);
 }
@@ -185,10 +186,8 @@ void FncNextGameBtnToday(App& app) {
 
 void FncSubsButton(App& app) {
     GameDay& day = *app.gameDay;
-    if (day.waits()) {
-        openSubstitutionWindow(day.match);
+    if (day.waits())
         return GoForSubs(app);
-    }
     toggleSubsRequest(day.match);
     drawGameScreen(app);
 }

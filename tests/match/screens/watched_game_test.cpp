@@ -78,6 +78,42 @@ TEST_F(WatchedGame, ASubstitutionHoldsPlayUntilThePlanCloses) {
     EXPECT_EQ(plays(), held + 1);
 }
 
+TEST_F(WatchedGame, FreeThrowsAfterTheLineupTakeClockTimeUnlessItWasReachedFromTheCoachingPage) {
+    watch();
+    game.wait(1s);
+    const auto secondsLeft = [](const GameClock& clock) {
+        return clock.gameMins * 60 + clock.gameSeconds;
+    };
+    for (const bool fromCoachingPage : {false, true}) {
+        SCOPED_TRACE(fromCoachingPage ? "from the coaching page" : "the lineup");
+        Match& match = day().match;
+        match.possesion = *match.userSide;
+        match.NextGamePlay = EngineStep::FreeThrows;
+        match.FTPID = ownLineup()[1];
+        match.FTC = 1;
+        match.FTShot = 0;
+        match.Skiptime = match.SubsPossible = true;
+        press("SubsButton");
+        if (fromCoachingPage)
+            press("CoachingButton");
+        game.wait(100ms);
+        ASSERT_EQ(day().state, RunState::Substitution);
+        EXPECT_TRUE(game.shows("SubsGamePlan.LineupBtns"));
+
+        const double before = secondsLeft(match.clock);
+        game.tap("SubsGamePlan.CloseSubs");
+        game.wait(100ms);
+        ASSERT_EQ(match.lastPlay.player, ownLineup()[1]);
+        const double used = before - secondsLeft(match.clock);
+        if (fromCoachingPage) {
+            EXPECT_EQ(used, 0);
+        } else {
+            EXPECT_GE(used, 7);
+            EXPECT_LE(used, 17);
+        }
+    }
+}
+
 TEST_F(WatchedGame, PlayGoesOnUnderTheCoachingPageWhichNeverRestartsAFinishedGame) {
     watch();
     while (!day().match.clock.inLastPeriod()) {
