@@ -57,6 +57,7 @@ TEST_F(WatchedGame, ATimeOutHoldsPlayUntilContinue) {
 
 TEST_F(WatchedGame, ASubstitutionHoldsPlayUntilThePlanCloses) {
     watch();
+    game.wait(100ms);
     press("SubsButton");
     EXPECT_FALSE(game.shows("SubsGamePlan"));
     watchUntilPlayStops();
@@ -76,6 +77,30 @@ TEST_F(WatchedGame, ASubstitutionHoldsPlayUntilThePlanCloses) {
               shortName(league().player(before[7])));
     game.wait(100ms);
     EXPECT_EQ(plays(), held + 1);
+}
+
+TEST_F(WatchedGame, BeforeAQuartersFirstStepTheSubsButtonOpensTheLineupAtOnce) {
+    watch();
+    press("SubsButton");
+    ASSERT_TRUE(game.shows("SubsGamePlan.LineupBtns"));
+    game.tap("SubsGamePlan.CloseSubs");
+    EXPECT_TRUE(shows("NextQuarterBtnCont"));
+    EXPECT_FALSE(shows("TimeOutButton"));
+    game.wait(1s);
+    EXPECT_EQ(text("DisplayGameTime.DisplayMins"), "12:") << "play waits for the continue button";
+
+    press("NextQuarterBtnCont");
+    press("SubsButton");
+    game.wait(1s);
+    EXPECT_NE(text("DisplayGameTime.DisplayMins"), "12:") << "play goes on under the lineup";
+    EXPECT_TRUE(game.shows("SubsGamePlan.LineupBtns"));
+    game.tap("SubsGamePlan.CloseSubs");
+    EXPECT_FALSE(shows("NextQuarterBtnCont"));
+    EXPECT_TRUE(shows("TimeOutButton"));
+
+    press("SubsButton");
+    EXPECT_FALSE(game.shows("SubsGamePlan"));
+    EXPECT_TRUE(day().match.pendingSubs);
 }
 
 TEST_F(WatchedGame, FreeThrowsAfterTheLineupTakeClockTimeUnlessItWasReachedFromTheCoachingPage) {
