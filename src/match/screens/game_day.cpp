@@ -44,7 +44,9 @@ void GenerateNewGame(App& app) {
     }
 
     day.DisplayBoxScores = day.match.userSide.value_or(Side::Home);
-    day.panel = day.match.AllStarWeekend ? LowerPanel::AllStarSquads : LowerPanel::BoxScore;
+    // The play-by-play page stays over the games of a run, until the switch takes it away.
+    if (day.panel != LowerPanel::PlayByPlay)
+        day.panel = day.match.AllStarWeekend ? LowerPanel::AllStarSquads : LowerPanel::BoxScore;
     if (day.match.AllStarWeekend)
         day.ViewMyResults = true;
     if (startsByItself(app.league, day.match))
@@ -155,6 +157,7 @@ void Game(App& app) {
     GameDay& day = *app.gameDay;
     day.match = {};
     day.ViewMyResults = true;
+    day.panel = LowerPanel::BoxScore;
     app.league.TradesPossible = true;
     app.league.vars.SavedRunMode = app.league.vars.RunMode;
     openGameScreen(app);

@@ -17,7 +17,8 @@ protected:
 TEST_F(WatchedGame, StepsAtTheChosenSpeedWaitsAtBreaksAndIsBookedOnce) {
     press("Watch");
     game.wait(10s);
-    EXPECT_EQ(plays(), 0u);
+    EXPECT_EQ(text("GameDisplay"), "等待跳球");
+    EXPECT_EQ(plays(), 1u) << "the tip-off's row";
     press("ApplyCoachingStartGame");
     game.wait(3499ms);
     EXPECT_EQ(plays(), 1u);
@@ -186,7 +187,7 @@ TEST_F(WatchedGame, TheTacticsPageGivesOrdersAndEndsWithItsGame) {
     press("PBPLayout.Foul");
     EXPECT_FALSE(day().match.IntentionalFoul);
     press("NextGameBtnToday");
-    EXPECT_FALSE(shows("PBPLayout"));
+    EXPECT_TRUE(shows("PBPLayout")) << "the page stays over the run's next game";
 }
 
 TEST_F(WatchedGame, TheBoxScoreMarksAPlayersConditionAndMatchup) {
