@@ -58,7 +58,8 @@ void resumePlay(League& league, Random& random, Match& match) {
     if (match.stage != MatchStage::Break && !match.TimeOutActive)
         return;
     const GameClock& clock = match.clock;
-    if (clock.inOvertime() && match.stage == MatchStage::Break)
+    // Also after a time-out called before the overtime's first step, which jumps it again.
+    if (clock.inOvertime() && clock.atPeriodStart())
         jumpball(league, random, match);
     if (!clock.inOvertime() && clock.atPeriodStart() && league.vars.RunMode == RunMode::Watch)
         match.PlayByPlay.clear();

@@ -23,7 +23,7 @@ void playPeriod(League& league, Random& random, Match& match);
 /// a `Break`, or it is the `FinalBuzzer`, and the user's players have judged their minutes.
 void endPeriod(League& league, Random& random, Match& match);
 
-/// Ends a break or a time-out. An overtime begins with its jump ball.
+/// Ends a break or a time-out. An overtime that has not yet had a step begins with a jump ball.
 void resumePlay(League& league, Random& random, Match& match);
 
 /// Plays on from any stage to the `FinalBuzzer`.

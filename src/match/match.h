@@ -60,7 +60,8 @@ struct Match {
     GameClock clock;
     int HomeScoreVar = 0, AwayScoreVar = 0;
     Play lastPlay;
-    std::vector<PlayByPlayRow> PlayByPlay; ///< Since the last jump ball; if watched, this period's.
+    /// Since the last jump ball; if watched, this period's. Before the tip-off, only its row.
+    std::vector<PlayByPlayRow> PlayByPlay{PlayByPlayRow{}};
 
     // What comes next.
     EngineStep NextGamePlay = EngineStep::StartPossesion;

@@ -91,7 +91,7 @@ void toggleTimeoutRequest(League& league, Match& match) {
         return;
     int& left = league.userTeam().TimeoutsLeft;
     if (match.pendingTimeout) {
-        left = std::min(left + 1, timeoutLimit(match.clock));
+        ++left; // Above the period's limit, if a break came between.
         match.pendingTimeout = false;
     } else if (left > 0) {
         --left;
@@ -112,7 +112,8 @@ Grant grantRequest(Match& match) {
         return Grant::Timeout;
     }
     if (match.pendingSubs && match.SubsPossible) {
-        openSubstitutionWindow(match);
+        match.pendingSubs = false;
+        match.SubsPossible = false;
         return Grant::Substitution;
     }
     return Grant::None;
@@ -121,6 +122,7 @@ Grant grantRequest(Match& match) {
 void openSubstitutionWindow(Match& match) {
     match.pendingSubs = false;
     match.SubsPossible = false;
+    match.Skiptime = false;
 }
 
 bool canBeSubstituted(const League& league, const Match& match, PlayerId id) {

@@ -28,18 +28,21 @@ void toggleDoubleTeam(League& league, Match& match, PlayerId opponent);
 /// The most time-outs that a side can hold in the clock's period.
 int timeoutLimit(const GameClock& clock);
 
-/// Requests a time-out and charges it, if one is left; or withdraws the request and refunds it.
+/// Requests a time-out and charges it, if one is left; or withdraws the request and refunds it,
+/// also beyond the limit of a period that began in between.
 void toggleTimeoutRequest(League& league, Match& match);
 void toggleSubsRequest(Match& match);
 
 enum class Grant { None, Timeout, Substitution };
 
 /// Comes before each step of a watched game, and what it grants takes the step's place.
-/// A time-out is posted as a play and lasts until `resumePlay`. For a substitution the caller
-/// opens the lineup, and steps on once that is closed.
+/// A time-out is posted as a play and lasts until `resumePlay`. A substitution uses up the request
+/// and the dead ball; the caller opens the lineup, or offers the way to it from an open game plan,
+/// and steps on once that is closed.
 Grant grantRequest(Match& match);
 
-/// Uses up the dead ball and the request. For a lineup opened while the game waits.
+/// The lineup opens over the game: the request and the dead ball are used up, and the next step
+/// takes clock time, even free throws.
 void openSubstitutionWindow(Match& match);
 
 /// Not an injured or fouled-out player, nor one whose free throws are due.

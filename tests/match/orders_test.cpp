@@ -46,14 +46,27 @@ TEST_F(Orders, ATimeoutWaitsForTheBallOrAWhistleAndStopsPlay) {
     EXPECT_NE(step(league, random, match).kind, PlayKind::Timeout);
 }
 
-TEST_F(Orders, ARefundedTimeoutNeverPassesTheLimit) {
-    toggleTimeoutRequest(league, match);
-    finish(PeriodName::Third);
-    toggleTimeoutRequest(league, match);
-    EXPECT_EQ(league.userTeam().TimeoutsLeft, 3);
+TEST_F(Orders, ATimeoutCancelledAfterABreakIsRefundedAboveTheNewLimit) {
+    int& left = league.userTeam().TimeoutsLeft;
+    struct Case {
+        PeriodName ended;
+        int before, refunded;
+    };
+    for (const Case& c : {Case{PeriodName::First, 6, 6},
+                          {PeriodName::Second, 6, 7},
+                          {PeriodName::Third, 5, 4},
+                          {PeriodName::Fourth, 2, 4}}) {
+        SCOPED_TRACE(textOf(c.ended));
+        left = c.before;
+        toggleTimeoutRequest(league, match);
+        finish(c.ended);
+        toggleTimeoutRequest(league, match);
+        EXPECT_EQ(left, c.refunded);
+        EXPECT_FALSE(match.pendingTimeout);
+    }
 }
 
-TEST_F(Orders, FreeThrowsHoldTheShooterAndTheClockThroughASubstitution) {
+TEST_F(Orders, FreeThrowsHoldTheShooterAndTakeClockTimeAfterASubstitution) {
     const PlayerId shooter = match.Home[0];
     match.possesion = Home;
     match.NextGamePlay = EngineStep::FreeThrows;
@@ -62,10 +75,15 @@ TEST_F(Orders, FreeThrowsHoldTheShooterAndTheClockThroughASubstitution) {
     match.Skiptime = match.SubsPossible = true;
     toggleSubsRequest(match);
     ASSERT_EQ(grantRequest(match), Grant::Substitution);
+    EXPECT_TRUE(match.Skiptime) << "the lineup is not open yet";
+    openSubstitutionWindow(match);
     EXPECT_FALSE(canBeSubstituted(league, match, shooter));
 
     step(league, random, match);
-    EXPECT_EQ(ClockText(match.clock), "12:00");
+    EXPECT_EQ(match.lastPlay.player, shooter);
+    EXPECT_EQ(match.clock.gameMins, 11);
+    EXPECT_GE(60 - match.clock.gameSeconds, 7);
+    EXPECT_LE(60 - match.clock.gameSeconds, 17);
     EXPECT_TRUE(canBeSubstituted(league, match, shooter));
     swapPlaces(match, shooter, match.Home[7]);
     EXPECT_EQ(match.Home[7], shooter);

@@ -43,7 +43,7 @@ TEST_F(Periods, BreaksHandOverTheBallTimeoutsAndEnergy) {
     }
 }
 
-TEST_F(Periods, AnOvertimeHasOneJumpBallEvenAfterAnEarlyTimeout) {
+TEST_F(Periods, ATimeoutBeforeAnOvertimesFirstStepBringsASecondJumpBall) {
     tipOff(0, 1, RunMode::Watch);
     match.HomeScoreVar = match.AwayScoreVar = 99;
     finish(PeriodName::Fourth);
@@ -53,8 +53,22 @@ TEST_F(Periods, AnOvertimeHasOneJumpBallEvenAfterAnEarlyTimeout) {
     match.SubsPossible = true;
     toggleTimeoutRequest(league, match);
     ASSERT_EQ(grantRequest(match), Grant::Timeout);
+    EXPECT_EQ(ClockText(match.PlayByPlay.back().clock), "5:00");
     resumePlay(league, random, match);
-    EXPECT_EQ(random.drawsSince(before), 1);
+    EXPECT_EQ(random.drawsSince(before), 2);
+    ASSERT_EQ(match.PlayByPlay.size(), 1u);
+    EXPECT_EQ(match.PlayByPlay.front().play.kind, PlayKind::JumpBall);
+    EXPECT_EQ(match.NextGamePlay, EngineStep::StartPossesion);
+    EXPECT_EQ(teamOf(match.possesion).WonJumpBall, true);
+
+    step(league, random, match);
+    match.NextGamePlay = EngineStep::inbound;
+    match.SubsPossible = true;
+    toggleTimeoutRequest(league, match);
+    ASSERT_EQ(grantRequest(match), Grant::Timeout);
+    const Random later = random;
+    resumePlay(league, random, match);
+    EXPECT_EQ(random.drawsSince(later), 0) << "once the overtime is under way";
 }
 
 TEST_F(Periods, AtTheBuzzerTheUsersPlayersJudgeTheirMinutes) {

@@ -14,7 +14,7 @@ constexpr std::array captions{"时间", "投篮", "三分", "罚球", "前板", 
 
 } // namespace
 
-/// The twelve columns of a player's line or of the totals.
+/// The columns of a player's line or of the totals. The first, the minutes, is a player's only.
 struct BoxScorePanel::Figures : ui::Symbol {
     Figures(double left, double height, ui::TextStyle look)
         : Symbol("", {left, 0, columnWidth * captions.size(), height}), style(look) {
@@ -22,8 +22,7 @@ struct BoxScorePanel::Figures : ui::Symbol {
             label("-", cell(shots), style.centred());
     }
 
-    void set(const BoxScore& line, int minutes, int fouls) {
-        Min.set(minutes);
+    void set(const BoxScore& line, int fouls) {
         FGM.set(line.FieldGoalsMade);
         FGA.set(line.FieldGoalAttempts);
         THREEPTM.set(line.ThreePointersMade);
@@ -52,7 +51,6 @@ struct BoxScorePanel::Figures : ui::Symbol {
     }
 
     ui::TextStyle style;
-    ui::Text& Min = count("Min", 0);
     ui::Text &FGM = made("FGM", 1), &FGA = tried("FGA", 1);
     ui::Text &THREEPTM = made("THREEPTM", 2), &THREEPTA = tried("THREEPTA", 2);
     ui::Text &FTM = made("FTM", 3), &FTA = tried("FTA", 3);
@@ -76,7 +74,8 @@ struct BoxScorePanel::PlayerStatsMC : ui::Symbol {
         const bool unused = who.Game.Seconds == 0 && place >= playersOnCourt;
         showName(player, who, unused ? theme::dim : theme::ink);
         icons.showInGame(league, match, side, place);
-        figures.set(who.Game, minutesShown(who.Game), who.GameFouls);
+        figures.set(who.Game, who.GameFouls);
+        Min.set(minutesShown(who.Game));
         figures.setAlpha(unused ? 0.6 : 1);
         PlayerStamina.setLength(who.Energy * barPerEnergy);
     }
@@ -84,6 +83,7 @@ struct BoxScorePanel::PlayerStatsMC : ui::Symbol {
     ui::Text& player = text("player", {11, 0, 130, rowHeight}, theme::body.sized(17));
     StatusIcons& icons = add<StatusIcons>(ui::Rect{146, 7, 100, 20});
     Figures& figures = add<Figures>(figuresLeft - rowLeft, rowHeight, theme::body.sized(17));
+    ui::Text& Min = figures.count("Min", 0);
     ui::Bar& PlayerStamina =
         bar("PlayerStamina", {0, rowHeight - 3, 950, 2}, theme::good.faded(0.45), theme::none);
 };
@@ -111,12 +111,7 @@ void BoxScorePanel::UpdateBoxScores(const League& league, const Match& match, Si
         if (rows_[place]->visible())
             rows_[place]->set(league, match, side, place);
     }
-
-    double seconds = 0;
-    for (PlayerId id : lineup)
-        seconds += league.player(id).Game.Seconds;
-    totals_.set(teamTotals(league, lineup), minutesShown({.Seconds = seconds}),
-                league.team(match.todaysGames[side]).PeriodFouls);
+    totals_.set(teamTotals(league, lineup), league.team(match.todaysGames[side]).PeriodFouls);
 }
 
 } // namespace zelvor

@@ -44,7 +44,9 @@ void GenerateNewGame(App& app) {
     }
 
     day.DisplayBoxScores = day.match.userSide.value_or(Side::Home);
-    day.panel = day.match.AllStarWeekend ? LowerPanel::AllStarSquads : LowerPanel::BoxScore;
+    // The play-by-play page stays over the games of a run, until the switch takes it away.
+    if (day.panel != LowerPanel::PlayByPlay)
+        day.panel = day.match.AllStarWeekend ? LowerPanel::AllStarSquads : LowerPanel::BoxScore;
     if (day.match.AllStarWeekend)
         day.ViewMyResults = true;
     if (startsByItself(app.league, day.match))
@@ -111,10 +113,16 @@ void QuarterTimerListen(App& app) {
         enter(app, RunState::Break);
 }
 
+/// The clock still shows "12:": this quarter has had no step yet. An overtime shows "5:".
+bool quarterNotBegun(const Match& match) {
+    return DisplayMins(match.clock) == "12:";
+}
+
 /// Opens the lineup. An open coaching page stays, and offers the way to it.
 void GoForSubs(App& app) {
     if (SubsScreenUp(app))
         return;
+    openSubstitutionWindow(app.gameDay->match);
     AddGamePlan(app);
     ShowGamePlan(app);
 }
@@ -149,6 +157,7 @@ void Game(App& app) {
     GameDay& day = *app.gameDay;
     day.match = {};
     day.ViewMyResults = true;
+    day.panel = LowerPanel::BoxScore;
     app.league.TradesPossible = true;
     app.league.vars.SavedRunMode = app.league.vars.RunMode;
     openGameScreen(app);
@@ -183,22 +192,29 @@ void FncNextGameBtnToday(App& app) {
         leaveRun(app);
 }
 
+/// While play stands, or before the quarter's first step, the lineup opens at once. In the latter
+/// case the step that is due still comes when its wait is over, under the game plan.
 void FncSubsButton(App& app) {
     GameDay& day = *app.gameDay;
-    if (day.waits()) {
-        openSubstitutionWindow(day.match);
+    if (day.waits() || quarterNotBegun(day.match))
         return GoForSubs(app);
-    }
     toggleSubsRequest(day.match);
     drawGameScreen(app);
 }
 
 void SubsButtonApplyFnc(App& app) {
-    putSquadsAway(*app.gameDay);
-    if (app.gameDay->state == RunState::Substitution)
+    GameDay& day = *app.gameDay;
+    putSquadsAway(day);
+    const bool inPlay = day.state == RunState::Live || day.state == RunState::Substitution;
+    if (inPlay && quarterNotBegun(day.match)) {
+        // The quarter begins with the continue button, as after a break.
+        day.myTimer.stop();
+        enter(app, RunState::Break);
+    } else if (day.state == RunState::Substitution) {
         InitializeThePlay(app);
-    else
+    } else {
         drawGameScreen(app);
+    }
 }
 
 } // namespace zelvor

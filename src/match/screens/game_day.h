@@ -20,7 +20,7 @@ enum class RunState {
     Live,          ///< A step to each tick of `myTimer`.
     TimeOut,
     Substitution, ///< A request was granted; play holds until the game plan closes.
-    Break,
+    Break,        ///< A quarter or an overtime waits for the continue button before its first step.
     Result,
 };
 

@@ -226,6 +226,8 @@ void SwapThisPlayerSubs(App& app) {
 
 void FncCoachingButton(App& app) {
     AddGamePlan(app);
+    // While play runs, the coaching page offers no way to the lineup.
+    openPlan(app)->LineupBtns.show(app.gameDay->waits());
     FncGamePlan(app);
 }
 
@@ -244,7 +246,8 @@ void followGameInPlan(App& app) {
     if (!plan || !day.NowInGame())
         return;
     const Match& match = day.match;
-    plan->LineupBtns.show(day.waits() || day.state == RunState::Substitution);
+    if (day.waits() || day.state == RunState::Substitution)
+        plan->LineupBtns.show();
     plan->Situation.set(fmt::format(
         "{} {} - {} {}    {}", sideName(app.league, match, Side::Home), match.HomeScoreVar,
         match.AwayScoreVar, sideName(app.league, match, Side::Away),

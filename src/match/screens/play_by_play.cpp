@@ -45,12 +45,14 @@ struct PBPLayout::Bio : ui::Symbol {
     }
 
     void set(const League& league, const Match& match) {
+        // The page may stay open into a game without the user's team: it follows the away side.
+        const Side side = match.userSide.value_or(Side::Away);
         const int place = match.PlayerPlayByPlay.SelectedSlot;
-        const PlayerRecord& player = league.player(match.lineup(*match.userSide)[place]);
+        const PlayerRecord& player = league.player(match.lineup(side)[place]);
         const BoxScore& line = player.Game;
         showChip(Position, textOf(player.Position));
         PlayerName.set(shortName(player));
-        icons.showInGame(league, match, *match.userSide, place);
+        icons.showInGame(league, match, side, place);
         Rating.set(PlayGrade(line));
         Bar1.setLength(player.Energy * barPerEnergy);
         Mins.set(minutesShown(line));
@@ -132,8 +134,6 @@ void PBPLayout::ShowPBPList(const League& league, const Match& match) {
         row.TimeDisp.set(ClockText(play.clock));
         row.PlayDisp.set(PlayText(league, play.play));
     }
-    if (plays.empty())
-        list_.label("还没有比赛记录", {539, 168, 411, 60}, theme::body.in(theme::dim).centred());
 
     const int actions = static_cast<int>(std::ceil(league.vars.ActionPoints / actionCost));
     addTokens(list_, league.userTeam().TimeoutsLeft, {180, 170, 25, 25}, 35);

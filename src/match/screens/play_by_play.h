@@ -11,7 +11,6 @@ class PBPLayout : public ui::Symbol {
 public:
     explicit PBPLayout(App& app);
 
-    /// For a game of the user's team.
     void UpdatePlayByPlay(const League& league, const Match& match);
 
 private:

@@ -1,6 +1,7 @@
 #include "game_day_test.h"
 #include "league/check.h"
 #include "league/moves.h"
+#include "league/person_text.h"
 #include "league/schedule.h"
 #include "shell/routes.h"
 #include "support/sample_season.h"
@@ -39,6 +40,7 @@ TEST_F(Runs, QuickSimulationEndsWithTheUsersGameWhichIsSaved) {
     EXPECT_EQ(text("DisplayGameTime.DisplayQuarter"), "结束");
     EXPECT_EQ(text("TeamTotalsInGame.PTS"),
               text(day().match.youAreAtHome() ? "HomeScore" : "AwayScore"));
+    EXPECT_FALSE(game.find(onScreen("TeamTotalsInGame.Min"))) << "the totals have no minutes";
     press("NextGameBtnToday");
     EXPECT_FALSE(day().NowInGame());
 
@@ -73,6 +75,36 @@ TEST_F(Runs, TheWatchCommandStopsOnEveryResult) {
         press("NextGameBtnToday");
     }
     EXPECT_FALSE(day().NowInGame());
+}
+
+TEST_F(Runs, ThePlayByPlayPageStaysOverTheGamesOfARunEachFromItsTipOff) {
+    runFromSchedule("Watch", 1);
+    while (day().state != RunState::Choice)
+        press("NextGameBtnToday");
+    press("NextGame");
+    press("SwitchBoxScores");
+    ASSERT_TRUE(shows("PBPLayout"));
+
+    press("NextGameBtnToday");
+    ASSERT_FALSE(day().match.userSide) << "a game of two other teams";
+    EXPECT_TRUE(shows("PBPLayout"));
+    EXPECT_EQ(text("PBPLayout.PBPPlayUpdate[0].PlayDisp"), text("GameDisplay"));
+    EXPECT_EQ(text("PBPLayout.PlayerBio.PlayerName"),
+              shortName(league().player(day().match.Away[0])));
+
+    while (day().state != RunState::Choice)
+        press("NextGameBtnToday");
+    EXPECT_TRUE(shows("PBPLayout"));
+    EXPECT_EQ(text("PBPLayout.PBPPlayUpdate[0].PlayDisp"), "跳球");
+    EXPECT_EQ(text("PBPLayout.PBPPlayUpdate[0].TimeDisp"), "12:00");
+    EXPECT_FALSE(shows("PBPLayout.PBPPlayUpdate[1]"));
+
+    press("NextGame");
+    press("NextGameBtnToday");
+    ASSERT_FALSE(day().NowInGame());
+    quickSimulate();
+    EXPECT_FALSE(shows("PBPLayout")) << "a new run starts from the box score";
+    EXPECT_TRUE(shows("PlayerStatsMC[0]"));
 }
 
 TEST_F(Runs, ASeasonWithResultsOffStopsOnlyAtItsStartTheAllStarGameAndItsTarget) {

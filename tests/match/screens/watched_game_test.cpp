@@ -17,7 +17,8 @@ protected:
 TEST_F(WatchedGame, StepsAtTheChosenSpeedWaitsAtBreaksAndIsBookedOnce) {
     press("Watch");
     game.wait(10s);
-    EXPECT_EQ(plays(), 0u);
+    EXPECT_EQ(text("GameDisplay"), "等待跳球");
+    EXPECT_EQ(plays(), 1u) << "the tip-off's row";
     press("ApplyCoachingStartGame");
     game.wait(3499ms);
     EXPECT_EQ(plays(), 1u);
@@ -57,6 +58,7 @@ TEST_F(WatchedGame, ATimeOutHoldsPlayUntilContinue) {
 
 TEST_F(WatchedGame, ASubstitutionHoldsPlayUntilThePlanCloses) {
     watch();
+    game.wait(100ms);
     press("SubsButton");
     EXPECT_FALSE(game.shows("SubsGamePlan"));
     watchUntilPlayStops();
@@ -76,6 +78,66 @@ TEST_F(WatchedGame, ASubstitutionHoldsPlayUntilThePlanCloses) {
               shortName(league().player(before[7])));
     game.wait(100ms);
     EXPECT_EQ(plays(), held + 1);
+}
+
+TEST_F(WatchedGame, BeforeAQuartersFirstStepTheSubsButtonOpensTheLineupAtOnce) {
+    watch();
+    press("SubsButton");
+    ASSERT_TRUE(game.shows("SubsGamePlan.LineupBtns"));
+    game.tap("SubsGamePlan.CloseSubs");
+    EXPECT_TRUE(shows("NextQuarterBtnCont"));
+    EXPECT_FALSE(shows("TimeOutButton"));
+    game.wait(1s);
+    EXPECT_EQ(text("DisplayGameTime.DisplayMins"), "12:") << "play waits for the continue button";
+
+    press("NextQuarterBtnCont");
+    press("SubsButton");
+    game.wait(1s);
+    EXPECT_NE(text("DisplayGameTime.DisplayMins"), "12:") << "play goes on under the lineup";
+    EXPECT_TRUE(game.shows("SubsGamePlan.LineupBtns"));
+    game.tap("SubsGamePlan.CloseSubs");
+    EXPECT_FALSE(shows("NextQuarterBtnCont"));
+    EXPECT_TRUE(shows("TimeOutButton"));
+
+    press("SubsButton");
+    EXPECT_FALSE(game.shows("SubsGamePlan"));
+    EXPECT_TRUE(day().match.pendingSubs);
+}
+
+TEST_F(WatchedGame, FreeThrowsAfterTheLineupTakeClockTimeUnlessItWasReachedFromTheCoachingPage) {
+    watch();
+    game.wait(1s);
+    const auto secondsLeft = [](const GameClock& clock) {
+        return clock.gameMins * 60 + clock.gameSeconds;
+    };
+    for (const bool fromCoachingPage : {false, true}) {
+        SCOPED_TRACE(fromCoachingPage ? "from the coaching page" : "the lineup");
+        Match& match = day().match;
+        match.possesion = *match.userSide;
+        match.NextGamePlay = EngineStep::FreeThrows;
+        match.FTPID = ownLineup()[1];
+        match.FTC = 1;
+        match.FTShot = 0;
+        match.Skiptime = match.SubsPossible = true;
+        press("SubsButton");
+        if (fromCoachingPage)
+            press("CoachingButton");
+        game.wait(100ms);
+        ASSERT_EQ(day().state, RunState::Substitution);
+        EXPECT_TRUE(game.shows("SubsGamePlan.LineupBtns"));
+
+        const double before = secondsLeft(match.clock);
+        game.tap("SubsGamePlan.CloseSubs");
+        game.wait(100ms);
+        ASSERT_EQ(match.lastPlay.player, ownLineup()[1]);
+        const double used = before - secondsLeft(match.clock);
+        if (fromCoachingPage) {
+            EXPECT_EQ(used, 0);
+        } else {
+            EXPECT_GE(used, 7);
+            EXPECT_LE(used, 17);
+        }
+    }
 }
 
 TEST_F(WatchedGame, PlayGoesOnUnderTheCoachingPageWhichNeverRestartsAFinishedGame) {
@@ -125,7 +187,7 @@ TEST_F(WatchedGame, TheTacticsPageGivesOrdersAndEndsWithItsGame) {
     press("PBPLayout.Foul");
     EXPECT_FALSE(day().match.IntentionalFoul);
     press("NextGameBtnToday");
-    EXPECT_FALSE(shows("PBPLayout"));
+    EXPECT_TRUE(shows("PBPLayout")) << "the page stays over the run's next game";
 }
 
 TEST_F(WatchedGame, TheBoxScoreMarksAPlayersConditionAndMatchup) {
