@@ -73,7 +73,10 @@ TEST_F(ScoutingScreens, AProspectFoundAbroadJoinsTheDraftClass) {
     game.tap("MainMenuPersonel.Btn6");
     explore();
     EXPECT_EQ(dismissAlert(), "Missing Location");
-    game.tap("WorldSelection[5]");
+    game.scrollTo("WorldSelection[94]"); // New Zealand: its 38.661 hours show as 39.
+    game.tap("WorldSelection[94]");
+    EXPECT_EQ(game.text("FASortOptions.Scout.etime"), "39 Hrs");
+    game.scrollTo("WorldSelection[0]");
     game.tap("WorldSelection[0]");
     EXPECT_EQ(game.text("FASortOptions.Scout.etime"), "21 Hrs");
     explore();
