@@ -113,8 +113,13 @@ InGameStats& gameScreen(App& app) {
     return *app.screen.FGImage.shown<InGameStats>();
 }
 
-/// In the user's game: his box score, the plays, the other box score. Otherwise the two box scores.
+/// In the user's game: his box score, the plays, the other box score. Otherwise the two box scores,
+/// under a play-by-play page left open by the user's last game, which stays.
 void SwitchBoxScoresFNC(GameDay& day) {
+    if (!day.match.userSide) {
+        day.DisplayBoxScores = opposite(day.DisplayBoxScores);
+        return;
+    }
     if (day.panel != LowerPanel::PlayByPlay && day.DisplayBoxScores == day.match.userSide) {
         day.panel = LowerPanel::PlayByPlay;
         return;

@@ -91,6 +91,9 @@ TEST_F(Runs, ThePlayByPlayPageStaysOverTheGamesOfARunEachFromItsTipOff) {
     EXPECT_EQ(text("PBPLayout.PBPPlayUpdate[0].PlayDisp"), text("GameDisplay"));
     EXPECT_EQ(text("PBPLayout.PlayerBio.PlayerName"),
               shortName(league().player(day().match.Away[0])));
+    press("SwitchBoxScores");
+    EXPECT_TRUE(shows("PBPLayout")) << "there the switch changes only the box score beneath";
+    EXPECT_EQ(day().DisplayBoxScores, Side::Away);
 
     while (day().state != RunState::Choice)
         press("NextGameBtnToday");
