@@ -116,16 +116,20 @@ InGameStats& gameScreen(App& app) {
 /// In the user's game: his box score, the plays, the other box score. Otherwise the two box scores,
 /// under a play-by-play page left open by the user's last game, which stays.
 void SwitchBoxScoresFNC(GameDay& day) {
-    if (!day.match.userSide) {
+    const std::optional<Side> own = day.match.userSide;
+    if (!own) {
         day.DisplayBoxScores = opposite(day.DisplayBoxScores);
         return;
     }
-    if (day.panel != LowerPanel::PlayByPlay && day.DisplayBoxScores == day.match.userSide) {
-        day.panel = LowerPanel::PlayByPlay;
-        return;
+    if (day.SwitchViewer) {
+        day.SwitchViewer = false;
+        day.DisplayBoxScores = opposite(*own);
+    } else if (day.DisplayBoxScores == *own) {
+        day.SwitchViewer = true;
+    } else {
+        day.DisplayBoxScores = *own;
     }
-    day.panel = LowerPanel::BoxScore;
-    day.DisplayBoxScores = opposite(day.DisplayBoxScores);
+    day.panel = day.openPanel();
 }
 
 void setGameSpeed(GameDay& day, std::chrono::milliseconds wait) {

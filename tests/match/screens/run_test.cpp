@@ -110,6 +110,28 @@ TEST_F(Runs, ThePlayByPlayPageStaysOverTheGamesOfARunEachFromItsTipOff) {
     EXPECT_TRUE(shows("PlayerStatsMC[0]"));
 }
 
+TEST_F(Runs, TheAllStarSquadsShowOverAnOpenPlayByPlayPageUntilTheTipOff) {
+    league().userTeam().Wins = league().vars.GamesPerTeam / 2 - 1;
+    runFromSchedule("Simulate", 1);
+    ASSERT_EQ(day().state, RunState::Result);
+    press("SwitchBoxScores");
+    ASSERT_TRUE(shows("PBPLayout"));
+
+    press("NextGameBtnToday");
+    ASSERT_TRUE(day().match.AllStarWeekend);
+    EXPECT_TRUE(shows("AllStar[23]"));
+    EXPECT_FALSE(shows("PBPLayout"));
+    press("Watch");
+    press("ApplyCoachingStartGame");
+    EXPECT_FALSE(shows("AllStar[0]"));
+    EXPECT_TRUE(shows("PBPLayout")) << "the page is still open";
+
+    press("SwitchBoxScores");
+    EXPECT_FALSE(shows("PBPLayout"));
+    EXPECT_EQ(day().DisplayBoxScores, opposite(*day().match.userSide));
+    EXPECT_TRUE(shows("PlayerStatsMC[0]"));
+}
+
 TEST_F(Runs, ASeasonWithResultsOffStopsOnlyAtItsStartTheAllStarGameAndItsTarget) {
     runFromSchedule("Simulate", 40);
     press("ViewResultsBTN");
