@@ -55,14 +55,19 @@ void playPeriod(League& league, Random& random, Match& match) {
 }
 
 void resumePlay(League& league, Random& random, Match& match) {
-    if (match.stage != MatchStage::Break && !match.TimeOutActive)
+    // Play that runs may still have been held before a quarter's first step, by the lineup.
+    const bool held = match.stage == MatchStage::Break || match.TimeOutActive;
+    if (!held && match.stage != MatchStage::Live)
         return;
     const GameClock& clock = match.clock;
+    // A watched quarter's page lists its own plays only.
+    if (!clock.inOvertime() && clock.atPeriodStart() && league.vars.RunMode == RunMode::Watch)
+        match.PlayByPlay.clear();
+    if (!held)
+        return;
     // Also after a time-out called before the overtime's first step, which jumps it again.
     if (clock.inOvertime() && clock.atPeriodStart())
         jumpball(league, random, match);
-    if (!clock.inOvertime() && clock.atPeriodStart() && league.vars.RunMode == RunMode::Watch)
-        match.PlayByPlay.clear();
     match.TimeOutActive = false;
     match.stage = MatchStage::Live;
 }

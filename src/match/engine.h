@@ -23,7 +23,8 @@ void playPeriod(League& league, Random& random, Match& match);
 /// a `Break`, or it is the `FinalBuzzer`, and the user's players have judged their minutes.
 void endPeriod(League& league, Random& random, Match& match);
 
-/// Ends a break or a time-out. An overtime that has not yet had a step begins with a jump ball.
+/// Ends a break, a time-out, or a hold before a quarter's first step. An overtime that has not yet
+/// had a step begins with a jump ball; a watched quarter that has not, with an empty play-by-play.
 void resumePlay(League& league, Random& random, Match& match);
 
 /// Plays on from any stage to the `FinalBuzzer`.

@@ -44,9 +44,8 @@ void GenerateNewGame(App& app) {
     }
 
     day.DisplayBoxScores = day.match.userSide.value_or(Side::Home);
-    // The play-by-play page stays over the games of a run, until the switch takes it away.
-    if (day.panel != LowerPanel::PlayByPlay)
-        day.panel = day.match.AllStarWeekend ? LowerPanel::AllStarSquads : LowerPanel::BoxScore;
+    // The All-Star squads come over an open play-by-play page too, until the tip-off.
+    day.panel = day.match.AllStarWeekend ? LowerPanel::AllStarSquads : day.openPanel();
     if (day.match.AllStarWeekend)
         day.ViewMyResults = true;
     if (startsByItself(app.league, day.match))
@@ -75,7 +74,7 @@ void EndTheGame(App& app) {
 
 void putSquadsAway(GameDay& day) {
     if (day.panel == LowerPanel::AllStarSquads)
-        day.panel = LowerPanel::BoxScore;
+        day.panel = day.openPanel();
 }
 
 void tipOff(App& app) {
@@ -157,6 +156,7 @@ void Game(App& app) {
     GameDay& day = *app.gameDay;
     day.match = {};
     day.ViewMyResults = true;
+    day.SwitchViewer = false;
     day.panel = LowerPanel::BoxScore;
     app.league.TradesPossible = true;
     app.league.vars.SavedRunMode = app.league.vars.RunMode;

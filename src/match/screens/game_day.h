@@ -40,7 +40,9 @@ struct GameDay {
     bool sameStage = true; ///< The last game did not end a playoff round.
 
     bool ViewMyResults = true;
-    LowerPanel panel = LowerPanel::BoxScore;
+    /// The play-by-play page is open. It stays over the games of a run, until the switch closes it.
+    bool SwitchViewer = false;
+    LowerPanel panel = LowerPanel::BoxScore; ///< What shows on top.
     Side DisplayBoxScores = Side::Home;
     std::chrono::milliseconds gameSpeedMilliseconds = gameSpeeds.front();
 
@@ -49,6 +51,10 @@ struct GameDay {
     Timer myTimer;
 
     bool NowInGame() const { return state != RunState::Idle; }
+    /// What the panel shows once the All-Star squads are put away.
+    LowerPanel openPanel() const {
+        return SwitchViewer ? LowerPanel::PlayByPlay : LowerPanel::BoxScore;
+    }
     /// Play stands until the start or the continue button.
     bool waits() const {
         return state == RunState::WaitingForTip || state == RunState::TimeOut ||

@@ -113,14 +113,23 @@ InGameStats& gameScreen(App& app) {
     return *app.screen.FGImage.shown<InGameStats>();
 }
 
-/// In the user's game: his box score, the plays, the other box score. Otherwise the two box scores.
+/// In the user's game: his box score, the plays, the other box score. Otherwise the two box scores,
+/// under a play-by-play page left open by the user's last game, which stays.
 void SwitchBoxScoresFNC(GameDay& day) {
-    if (day.panel != LowerPanel::PlayByPlay && day.DisplayBoxScores == day.match.userSide) {
-        day.panel = LowerPanel::PlayByPlay;
+    const std::optional<Side> own = day.match.userSide;
+    if (!own) {
+        day.DisplayBoxScores = opposite(day.DisplayBoxScores);
         return;
     }
-    day.panel = LowerPanel::BoxScore;
-    day.DisplayBoxScores = opposite(day.DisplayBoxScores);
+    if (day.SwitchViewer) {
+        day.SwitchViewer = false;
+        day.DisplayBoxScores = opposite(*own);
+    } else if (day.DisplayBoxScores == *own) {
+        day.SwitchViewer = true;
+    } else {
+        day.DisplayBoxScores = *own;
+    }
+    day.panel = day.openPanel();
 }
 
 void setGameSpeed(GameDay& day, std::chrono::milliseconds wait) {

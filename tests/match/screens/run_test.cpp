@@ -91,6 +91,9 @@ TEST_F(Runs, ThePlayByPlayPageStaysOverTheGamesOfARunEachFromItsTipOff) {
     EXPECT_EQ(text("PBPLayout.PBPPlayUpdate[0].PlayDisp"), text("GameDisplay"));
     EXPECT_EQ(text("PBPLayout.PlayerBio.PlayerName"),
               shortName(league().player(day().match.Away[0])));
+    press("SwitchBoxScores");
+    EXPECT_TRUE(shows("PBPLayout")) << "there the switch changes only the box score beneath";
+    EXPECT_EQ(day().DisplayBoxScores, Side::Away);
 
     while (day().state != RunState::Choice)
         press("NextGameBtnToday");
@@ -104,6 +107,28 @@ TEST_F(Runs, ThePlayByPlayPageStaysOverTheGamesOfARunEachFromItsTipOff) {
     ASSERT_FALSE(day().NowInGame());
     quickSimulate();
     EXPECT_FALSE(shows("PBPLayout")) << "a new run starts from the box score";
+    EXPECT_TRUE(shows("PlayerStatsMC[0]"));
+}
+
+TEST_F(Runs, TheAllStarSquadsShowOverAnOpenPlayByPlayPageUntilTheTipOff) {
+    league().userTeam().Wins = league().vars.GamesPerTeam / 2 - 1;
+    runFromSchedule("Simulate", 1);
+    ASSERT_EQ(day().state, RunState::Result);
+    press("SwitchBoxScores");
+    ASSERT_TRUE(shows("PBPLayout"));
+
+    press("NextGameBtnToday");
+    ASSERT_TRUE(day().match.AllStarWeekend);
+    EXPECT_TRUE(shows("AllStar[23]"));
+    EXPECT_FALSE(shows("PBPLayout"));
+    press("Watch");
+    press("ApplyCoachingStartGame");
+    EXPECT_FALSE(shows("AllStar[0]"));
+    EXPECT_TRUE(shows("PBPLayout")) << "the page is still open";
+
+    press("SwitchBoxScores");
+    EXPECT_FALSE(shows("PBPLayout"));
+    EXPECT_EQ(day().DisplayBoxScores, opposite(*day().match.userSide));
     EXPECT_TRUE(shows("PlayerStatsMC[0]"));
 }
 

@@ -89,8 +89,10 @@ TEST_F(WatchedGame, BeforeAQuartersFirstStepTheSubsButtonOpensTheLineupAtOnce) {
     EXPECT_FALSE(shows("TimeOutButton"));
     game.wait(1s);
     EXPECT_EQ(text("DisplayGameTime.DisplayMins"), "12:") << "play waits for the continue button";
+    EXPECT_EQ(plays(), 1u) << "the tip-off's row";
 
     press("NextQuarterBtnCont");
+    EXPECT_EQ(plays(), 0u) << "the quarter's plays start afresh, as after a break";
     press("SubsButton");
     game.wait(1s);
     EXPECT_NE(text("DisplayGameTime.DisplayMins"), "12:") << "play goes on under the lineup";
