@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <set>
+
 namespace zelvor {
 namespace {
 
@@ -114,10 +116,14 @@ public:
         Entries saved;
         for (const char* query : {"SELECT key FROM entries ORDER BY key",
                                   "SELECT key, value FROM entries NOT INDEXED"}) {
+            // Damage can lead a reading round in circles, back to a key that it gave before.
+            std::set<std::string> given;
             try {
                 SQLite::Statement rows(database_, query);
                 while (rows.executeStep()) {
                     const std::string key = rows.getColumn(0).getString();
+                    if (!given.insert(key).second)
+                        break;
                     saved[key] =
                         rows.getColumnCount() > 1 ? bytesOf(rows.getColumn(1)) : readOrEmpty(key);
                 }
