@@ -80,7 +80,10 @@ public:
 
     /// Checks the file and readies it for writing. A blank one gets its table.
     void prepare() {
-        const bool blank = database_.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0;
+        // A file with pages past the first and no table has lost its list of tables: damage.
+        const bool blank =
+            database_.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0 &&
+            database_.execAndGet("PRAGMA page_count").getInt() <= 1;
         if (!blank && !isSound())
             throw SQLite::Exception("not a sound store", SQLITE_CORRUPT);
         database_.exec(tuning);

@@ -147,6 +147,18 @@ TEST_F(Storing, AnIndexThatLeadsRoundInCirclesEndsItsReadingAndTheTableGivesTheV
     EXPECT_EQ(store.read("third"), Bytes{9});
 }
 
+TEST_F(Storing, AFileThatLostItsListOfTablesIsDamageAndNotANewStore) {
+    save({{"a", {1}}});
+    std::string damaged = contentsOf(file);
+    constexpr std::size_t tablesListed = 100 + 3; // on the first page, after the file's header
+    damaged.replace(tablesListed, 2, 2, '\0');
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    const Store store(folder.path());
+    EXPECT_EQ(store.opening(), MovedAside);
+    EXPECT_TRUE(contentsOf(store.movedTo()) == damaged);
+}
+
 TEST_F(Storing, AFileCutShortKeepsTheValuesBeforeTheCut) {
     save({{"a", {1}}, {"b", Bytes(200'000, 'b')}});
     fs::resize_file(file, fs::file_size(file) - 100'000);
