@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <set>
+
 namespace zelvor {
 namespace {
 
@@ -78,7 +80,10 @@ public:
 
     /// Checks the file and readies it for writing. A blank one gets its table.
     void prepare() {
-        const bool blank = database_.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0;
+        // A file with pages past the first and no table has lost its list of tables: damage.
+        const bool blank =
+            database_.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0 &&
+            database_.execAndGet("PRAGMA page_count").getInt() <= 1;
         if (!blank && !isSound())
             throw SQLite::Exception("not a sound store", SQLITE_CORRUPT);
         database_.exec(tuning);
@@ -114,10 +119,14 @@ public:
         Entries saved;
         for (const char* query : {"SELECT key FROM entries ORDER BY key",
                                   "SELECT key, value FROM entries NOT INDEXED"}) {
+            // Damage can lead a reading round in circles, back to a key that it gave before.
+            std::set<std::string> given;
             try {
                 SQLite::Statement rows(database_, query);
                 while (rows.executeStep()) {
                     const std::string key = rows.getColumn(0).getString();
+                    if (!given.insert(key).second)
+                        break;
                     saved[key] =
                         rows.getColumnCount() > 1 ? bytesOf(rows.getColumn(1)) : readOrEmpty(key);
                 }

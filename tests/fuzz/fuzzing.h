@@ -1,81 +1,82 @@
-// What the fuzz programs share: damage to a sound input, and the loop that feeds it to a target.
+// What the fuzz targets share. A target defines `tryInput`, which feeds one input to the game,
+// checks what must hold, and says whether the game accepted it.
+//
+// Built for libFuzzer, the target is its `LLVMFuzzerTestOneInput`. Built otherwise, it is a
+// program that feeds every file in the folders or files it is given, which must all be accepted:
+// that is how the tests keep the seed files sound. `--write-seed FILE` makes one anew.
 #pragma once
-
-#include "platform/random.h"
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvor::fuzz {
 
-/// Ends the run with a finding unless `holds`.
+using Input = std::span<const std::uint8_t>;
+
+/// Ends the run with a finding unless `holds`. libFuzzer keeps the input that did it.
 inline void require(bool holds, const char* otherwise) {
-    if (!holds)
-        throw std::logic_error(otherwise);
-}
-
-/// One random change. `tokens` are pieces that mean something to the target.
-inline void mutateOnce(std::string& input, std::span<const std::string_view> tokens,
-                       Random& random) {
-    const auto somewhere = [&] { return random.below(static_cast<int>(input.size())); };
-    const int place = somewhere();
-    const auto noise = static_cast<char>(random.below(256));
-    switch (input.empty() ? 0 : random.below(10)) {
-    case 0:
-        input.insert(place, 1, noise);
-        break;
-    case 1:
-        input.resize(place);
-        break;
-    case 2:
-        input.erase(place, random.between(1, 16));
-        break;
-    case 3:
-        input.insert(place, input.substr(somewhere(), random.between(1, 200)));
-        break;
-    case 4:
-        input[place] = noise;
-        break;
-    case 5:
-    case 6:
-        input[place] ^= static_cast<char>(1 << random.below(8));
-        break;
-    default:
-        input.replace(place, random.below(3), random.pick(tokens));
+    if (!holds) {
+        fmt::print(stderr, "finding: {}\n", otherwise);
+        std::abort();
     }
 }
 
-/// Between one and `mostChanges` of them.
-inline std::string mutated(std::string input, std::span<const std::string_view> tokens,
-                           int mostChanges, Random& random) {
-    for (int left = random.between(1, mostChanges); left > 0; --left)
-        mutateOnce(input, tokens, random);
-    return input;
-}
+bool tryInput(Input input);
+/// Writes a sound input to `file`, for the seed corpus.
+void writeSeed(const std::filesystem::path& file);
 
-/// The whole of a program that is called with `[COUNT [SEED]]`. `Target::accepts` makes and tries
-/// one input. A run fails on a finding, and if its inputs were all accepted or all refused.
-template <class Target>
-int run(int argc, char** argv) {
-    const long count = argc > 1 ? std::atol(argv[1]) : 1000;
-    const long seed = argc > 2 ? std::atol(argv[2]) : 1;
-    Random random(seed);
-    long tried = 0, accepted = 0;
-    try {
-        for (Target target; tried < count; ++tried)
-            accepted += target.accepts(random);
-    } catch (const std::exception& finding) {
-        fmt::print(stderr, "input {} of seed {}: {}\n", tried + 1, seed, finding.what());
-        return EXIT_FAILURE;
-    }
-    fmt::print("{} inputs, {} accepted, {} refused\n", count, accepted, count - accepted);
-    return accepted > 0 && accepted < count ? EXIT_SUCCESS : EXIT_FAILURE;
-}
+#ifdef ZELVOR_LIBFUZZER
+inline constexpr bool forLibFuzzer = true;
+#else
+inline constexpr bool forLibFuzzer = false;
+#endif
 
 } // namespace zelvor::fuzz
+
+#ifdef ZELVOR_LIBFUZZER
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    zelvor::fuzz::tryInput({data, size});
+    return 0;
+}
+
+#else
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    if (argc == 3 && argv[1] == std::string_view("--write-seed")) {
+        zelvor::fuzz::writeSeed(argv[2]);
+        return EXIT_SUCCESS;
+    }
+    std::vector<fs::path> files;
+    for (int argument = 1; argument < argc; ++argument) {
+        if (fs::is_directory(argv[argument])) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(argv[argument]))
+                files.push_back(entry.path());
+        } else {
+            files.emplace_back(argv[argument]);
+        }
+    }
+    int refused = 0;
+    for (const fs::path& file : files) {
+        std::ifstream stream(file, std::ios::binary);
+        const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(stream), {});
+        if (!stream || !zelvor::fuzz::tryInput(bytes)) {
+            fmt::print(stderr, "{} is refused\n", file.string());
+            ++refused;
+        }
+    }
+    fmt::print("{} files, {} refused\n", files.size(), refused);
+    return !files.empty() && refused == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+#endif

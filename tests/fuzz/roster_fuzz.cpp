@@ -1,4 +1,4 @@
-// Damages a roster file: it imports as a league that can be saved and played, or nothing changes.
+// A roster file: it imports as a league that can be saved and played, or nothing changes.
 #include "editor/import.h"
 #include "fuzz/fuzzing.h"
 #include "league/check.h"
@@ -6,18 +6,18 @@
 #include "league/new_game.h"
 #include "league/roster_order.h"
 #include "match/engine.h"
+#include "platform/random.h"
 #include "support/roster_lines.h"
 #include "support/sample_league.h"
+
+#include <functional>
+#include <string_view>
 
 namespace zelvor {
 namespace {
 
-constexpr auto tokens = textTable(",", "\n", "\r\n", " ", "-", ".", "0", "9", "-1", "30", "999",
-                                  "e9", "1e308", "1e-320", "nan", "inf", "\xEF\xBB\xBF", "\xFF",
-                                  "\nTeam,", "\nplayers,", "\nRookies,", "\nCoaches,");
-
-/// One accepted file in so many also starts a career and plays a game.
-constexpr int playedOneIn = 50;
+/// One accepted file in so many also starts a career and plays a game; every seed file does.
+constexpr std::size_t playedOneIn = 50;
 
 /// No team has a player to spare, so that a changed team id leaves one short.
 DefaultLeague smallDefaults() {
@@ -45,35 +45,31 @@ void playAGame(const DefaultLeague& defaults, Random& random) {
     fuzz::require(checkLeague(league).empty(), "a game left the career unsound");
 }
 
-class RosterImport {
-public:
-    bool accepts(Random& random) {
-        const std::optional<RosterFile> file =
-            parseRosterFile(fuzz::mutated(sound_, tokens, 12, random));
-        if (!file)
-            return false;
-        const std::optional<DefaultLeague> imported = importRoster(*file, defaults_, random);
-        if (!imported) {
-            fuzz::require(defaults_ == before_, "a refused file changed the tables");
-            return false;
-        }
-        fuzz::require(checkLeague(*imported).empty(), "an unsound league was imported");
-        if (random.below(playedOneIn) == 0)
-            playAGame(*imported, random);
-        return true;
-    }
+} // namespace
 
-private:
-    DefaultLeague defaults_ = smallDefaults(), before_ = defaults_;
-    std::string sound_ = rosterText(
+bool fuzz::tryInput(Input input) {
+    static DefaultLeague defaults = smallDefaults(), before = defaults;
+    const std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
+    const std::optional<RosterFile> file = parseRosterFile(text);
+    if (!file)
+        return false;
+    Random random(1);
+    const std::optional<DefaultLeague> imported = importRoster(*file, defaults, random);
+    if (!imported) {
+        require(defaults == before, "a refused file changed the tables");
+        return false;
+    }
+    require(checkLeague(*imported).empty(), "an unsound league was imported");
+    if (!forLibFuzzer || std::hash<std::string_view>()(text) % playedOneIn == 0)
+        playAGame(*imported, random);
+    return true;
+}
+
+void fuzz::writeSeed(const std::filesystem::path& file) {
+    std::ofstream(file, std::ios::binary) << rosterText(
         {"# a heading", teamLine("Gales", "http://a/b.png"), playerLine("0", "R"),
          playerLine("0", "HF"), playerLine("0", "2012"), rookieLine(), rookieLine(), coachLine(),
          coachLine("0", "SC"), coachLine("-1", "NA"), "NewFranchiseLogo,,,,,,http://a/c.png"});
-};
-
-} // namespace
-} // namespace zelvor
-
-int main(int argc, char** argv) {
-    return zelvor::fuzz::run<zelvor::RosterImport>(argc, argv);
 }
+
+} // namespace zelvor

@@ -1,4 +1,4 @@
-// Damages one stored value of a career at a time: it loads as a sound league, or nothing changes.
+// A store file: each career in it loads as a sound league, or nothing changes.
 #include "fuzz/fuzzing.h"
 #include "league/check.h"
 #include "league/saves.h"
@@ -6,37 +6,19 @@
 #include "support/sample_league.h"
 #include "support/temporary_folder.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 namespace zelvor {
 namespace {
 
-using namespace std::string_view_literals;
+namespace fs = std::filesystem;
 
-constexpr int slot = 1;
-
-constexpr std::array cborTokens{
-    "\x00"sv,                                 // 0
-    "\x20"sv,                                 // -1
-    "\x18\x1E"sv,                             // 30
-    "\x1A\x7F\xFF\xFF\xFF"sv,                 // the largest int
-    "\x3B\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"sv, // -2^64
-    "\xF9\x7E\x00"sv,                         // NaN
-    "\xF9\x7C\x00"sv,                         // infinity
-    "\xF9\x38\x00"sv,                         // 0.5
-    "\xF5"sv,                                 // true
-    "\xF7"sv,                                 // unset
-    "\x60"sv,                                 // an empty text
-    "\x80"sv,                                 // an empty list
-    "\x9F"sv,                                 // a list without a length
-    "\xFF"sv,                                 // its end
-    "\x5B\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xFF"sv, // bytes of an absurd length
-    "\x9B\x00\x00\x00\xFF\xFF\xFF\xFF\xFF"sv, // a list of an absurd length
-    "\x81\x81\x81\x81\x81\x81\x81\x81\x81\x81\x81\x81\x81\x81\x81\x81\x81"sv, // too deep
-};
+constexpr int seedSlot = 1;
 
 /// Something under every key, and little of each, since every input decodes all of it.
 League smallCareer() {
     League league = sampleLeague();
-    league.vars.SaveSlotNumber = slot;
+    league.vars.SaveSlotNumber = seedSlot;
     league.players.resize(2);
     league.player(0).Career.resize(2);
     league.Rookies.resize(1);
@@ -63,50 +45,64 @@ League smallCareer() {
     return league;
 }
 
-class SlotLoader {
-public:
-    SlotLoader() {
-        stored::PlayerRows playerRows;
-        for (const auto& [key, value] : stored::encode(league_, playerRows)) {
-            store_.write(key, value);
-            entries_.push_back({key, {value.begin(), value.end()}});
-        }
-        fuzz::require(saves_.loadData(slot) == LoadResult::Loaded, "the sound slot is refused");
-    }
+std::vector<std::uint8_t> contentsOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
 
-    bool accepts(Random& random) {
-        const auto& [key, sound] = random.pick(entries_);
-        const std::string input = fuzz::mutated(sound, cborTokens, 2, random);
-        store_.write(key, {input.begin(), input.end()});
-        // A slot's card reads nothing but these two.
-        if (key.starts_with("GameVariables") || key.starts_with("TeamInfo"))
-            fuzz::require(saves_.summary(slot).state != SlotState::Empty, "the card shows empty");
-        const LoadResult result = saves_.loadData(slot);
-        store_.write(key, {sound.begin(), sound.end()});
-
-        if (result == LoadResult::Loaded) {
-            fuzz::require(checkLeague(league_).empty(), "an unsound league was loaded");
-            before_ = league_;
-            return true;
-        }
-        fuzz::require(result == LoadResult::Damaged, "a damaged slot counts as empty");
-        fuzz::require(league_ == before_, "a refused slot changed the career");
-        return false;
-    }
-
-private:
-    TemporaryFolder folder_;
-    Store store_{folder_.path()};
-    League league_ = smallCareer(), before_ = league_;
-    DefaultLeague defaults_;
-    NamePools names_;
-    Saves saves_{store_, league_, defaults_, names_};
-    std::vector<std::pair<std::string, std::string>> entries_;
-};
+/// In memory where the system offers it, since every input is a file of its own.
+fs::path scratchParent() {
+    const fs::path memory = "/dev/shm";
+    return fs::is_directory(memory) ? memory : fs::temp_directory_path();
+}
 
 } // namespace
-} // namespace zelvor
 
-int main(int argc, char** argv) {
-    return zelvor::fuzz::run<zelvor::SlotLoader>(argc, argv);
+bool fuzz::tryInput(Input input) {
+    static const TemporaryFolder folder(scratchParent());
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        fs::remove_all(entry.path());
+    std::ofstream(folder.path() / Store::fileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(input.data()), static_cast<long>(input.size()));
+
+    Store store(folder.path());
+    if (store.opening() == Store::Opening::MovedAside && !store.movedTo().empty())
+        require(std::ranges::equal(contentsOf(store.movedTo()), input),
+                "the unreadable file was not kept as it was");
+    League league;
+    DefaultLeague defaults;
+    NamePools names;
+    Saves saves(store, league, defaults, names);
+    bool accepted = false;
+    for (int slot = 1; slot <= saveSlotCount; ++slot) {
+        const League before = league;
+        const bool cardEmpty = saves.summary(slot).state == SlotState::Empty;
+        const LoadResult result = saves.loadData(slot);
+        require(cardEmpty == (result == LoadResult::Empty), "the card and the load disagree");
+        if (result == LoadResult::Loaded) {
+            require(checkLeague(league).empty(), "an unsound league was loaded");
+            require(league.vars.SaveSlotNumber == slot, "the career forgot its slot");
+            accepted = true;
+        } else {
+            require(league == before, "a refused slot changed the career");
+        }
+    }
+    return accepted;
 }
+
+void fuzz::writeSeed(const fs::path& file) {
+    const TemporaryFolder folder;
+    {
+        Store store(folder.path());
+        stored::PlayerRows playerRows;
+        for (auto& [key, value] : stored::encode(smallCareer(), playerRows))
+            store.write(key, std::move(value));
+        require(store.flush(), "the seed cannot be written");
+    }
+    // Small pages and no padding, so that most of what the fuzzer changes is the career.
+    SQLite::Database database((folder.path() / Store::fileName).string(), SQLite::OPEN_READWRITE);
+    database.exec("PRAGMA journal_mode = DELETE; PRAGMA page_size = 1024; VACUUM;");
+    fs::copy_file(folder.path() / Store::fileName, file, fs::copy_options::overwrite_existing);
+}
+
+} // namespace zelvor

@@ -130,6 +130,35 @@ TEST_F(Storing, DamageInOneValueSparesTheOthers) {
     EXPECT_TRUE(store.read("c") == after);
 }
 
+TEST_F(Storing, AnIndexThatLeadsRoundInCirclesEndsItsReadingAndTheTableGivesTheValues) {
+    save({{"first", {7}}, {"second", {8}}, {"third", {9}}});
+    // The index's entry of the second key loses the byte of its row. Reading its value then
+    // fails, and sets the reading of the index back to that key, again and again.
+    std::string damaged = contentsOf(file);
+    const std::size_t entry = damaged.find("\x03\x19\x01second");
+    ASSERT_NE(entry, std::string::npos);
+    --damaged[entry - 1];
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    const Store store(folder.path());
+    EXPECT_EQ(store.opening(), MovedAside);
+    EXPECT_EQ(store.read("first"), Bytes{7});
+    EXPECT_EQ(store.read("second"), Bytes{8});
+    EXPECT_EQ(store.read("third"), Bytes{9});
+}
+
+TEST_F(Storing, AFileThatLostItsListOfTablesIsDamageAndNotANewStore) {
+    save({{"a", {1}}});
+    std::string damaged = contentsOf(file);
+    constexpr std::size_t tablesListed = 100 + 3; // on the first page, after the file's header
+    damaged.replace(tablesListed, 2, 2, '\0');
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    const Store store(folder.path());
+    EXPECT_EQ(store.opening(), MovedAside);
+    EXPECT_TRUE(contentsOf(store.movedTo()) == damaged);
+}
+
 TEST_F(Storing, AFileCutShortKeepsTheValuesBeforeTheCut) {
     save({{"a", {1}}, {"b", Bytes(200'000, 'b')}});
     fs::resize_file(file, fs::file_size(file) - 100'000);
