@@ -90,6 +90,34 @@ TEST_F(Orders, FreeThrowsHoldTheShooterAndTakeClockTimeAfterASubstitution) {
     EXPECT_EQ(league.userRoster()[0], shooter);
 }
 
+TEST_F(Orders, AfterTheLineupOnlyTheTripsFirstThrowTakesClockTimeAndEnergy) {
+    for (const int awarded : {2, 3}) {
+        SCOPED_TRACE(awarded);
+        tipOff(0, 1, RunMode::Watch);
+        match.possesion = Home;
+        match.NextGamePlay = EngineStep::FreeThrows;
+        match.FTPID = match.Home[0];
+        match.FTC = awarded;
+        match.FTShot = 0;
+        match.Skiptime = true;
+        openSubstitutionWindow(match);
+
+        const double rested = at(Home, 1).Energy;
+        step(league, random, match);
+        const GameClock afterFirst = match.clock;
+        EXPECT_GE(60 - afterFirst.gameSeconds, 7);
+        const double energy = at(Home, 1).Energy;
+        EXPECT_LT(energy, rested) << "the first throw tires the court";
+        for (int throwNumber = 2; throwNumber <= awarded; ++throwNumber) {
+            step(league, random, match);
+            EXPECT_EQ(match.lastPlay.throwNumber, throwNumber);
+            EXPECT_EQ(match.clock, afterFirst);
+            EXPECT_EQ(at(Home, 1).Energy, energy);
+        }
+        EXPECT_EQ(match.FTShot, 0) << "the trip is over";
+    }
+}
+
 TEST_F(Orders, NoneOutlivesItsGameOrReachesAnothers) {
     for (int slot : {0, 1, 2})
         toggleDoubleTeam(league, match, match.Away[slot]);

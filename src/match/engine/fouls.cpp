@@ -38,6 +38,8 @@ void restartAfterFoul(Match& match, const Play& foul) {
 
 Play FreeThrows(Court& court) {
     Match& match = court.match;
+    // Only the first throw after the lineup window takes clock time; the next ones are free again.
+    match.Skiptime = true;
     PlayerRecord& shooter = court.league.player(match.FTPID);
     const bool made = shooter.Statline.FreeThrowPct * 1000 >= court.random.real(0, 1000);
     ++shooter.Game.FreeThrowAttempts;
