@@ -78,6 +78,8 @@ struct Match {
     int DoubleTeamsTotal = 0;
     bool pendingTimeout = false; ///< Requested, and charged already.
     bool pendingSubs = false;
+    /// How the two request buttons look. A break puts the lamps out and leaves the requests.
+    bool timeoutLooksPending = false, subsLooksPending = false;
     bool TimeOutActive = false; ///< No step is played until `resumePlay`.
 
     Lineup& lineup(Side side) { return side == Side::Home ? Home : Away; }

@@ -29,6 +29,7 @@ void GoForTimeout(Match& match) {
     match.TimeOutActive = true;
     match.pendingTimeout = false;
     match.pendingSubs = false;
+    match.timeoutLooksPending = match.subsLooksPending = false;
     match.post({.kind = PlayKind::Timeout, .side = *match.userSide});
 }
 
@@ -97,11 +98,14 @@ void toggleTimeoutRequest(League& league, Match& match) {
         --left;
         match.pendingTimeout = true;
     }
+    match.timeoutLooksPending = match.pendingTimeout;
 }
 
 void toggleSubsRequest(Match& match) {
-    if (match.takesOrders())
-        match.pendingSubs = !match.pendingSubs;
+    if (!match.takesOrders())
+        return;
+    match.pendingSubs = !match.pendingSubs;
+    match.subsLooksPending = match.pendingSubs;
 }
 
 Grant grantRequest(Match& match) {
@@ -112,7 +116,7 @@ Grant grantRequest(Match& match) {
         return Grant::Timeout;
     }
     if (match.pendingSubs && match.SubsPossible) {
-        match.pendingSubs = false;
+        match.pendingSubs = match.subsLooksPending = false;
         match.SubsPossible = false;
         return Grant::Substitution;
     }
@@ -120,7 +124,7 @@ Grant grantRequest(Match& match) {
 }
 
 void openSubstitutionWindow(Match& match) {
-    match.pendingSubs = false;
+    match.pendingSubs = match.subsLooksPending = false;
     match.SubsPossible = false;
     match.Skiptime = false;
 }

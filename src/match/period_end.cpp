@@ -76,6 +76,8 @@ void takeBreak(League& league, Random& random, Match& match) {
     match.NextGamePlay = EngineStep::inbound;
     if (halfTime)
         pickSecondHalfLineups(league, random, match);
+    // The requests stand, and are granted once play goes on, but their buttons no longer show them.
+    match.timeoutLooksPending = match.subsLooksPending = false;
     match.stage = MatchStage::Break;
 }
 

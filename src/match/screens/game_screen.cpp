@@ -164,8 +164,8 @@ void drawButtons(InGameStats& screen, const League& league, const GameDay& day) 
     screen.NextGameBtnToday.show(state == Result);
     screen.ViewResultsBTN.show(state == Result);
 
-    screen.SubsButton.light(day.match.pendingSubs);
-    screen.TimeOutButton.light(day.match.pendingTimeout);
+    screen.SubsButton.light(day.match.subsLooksPending);
+    screen.TimeOutButton.light(day.match.timeoutLooksPending);
     screen.ViewResultsBTN.setGlow(day.ViewMyResults);
     screen.Results.set(day.ViewMyResults ? "On" : "Off", day.ViewMyResults ? lampOn : lampOff);
     if (state == Result)

@@ -1,5 +1,6 @@
 #include "game_day_test.h"
 #include "league/person_text.h"
+#include "match/screens/game_marks.h"
 
 namespace zelvor {
 namespace {
@@ -104,6 +105,45 @@ TEST_F(WatchedGame, BeforeAQuartersFirstStepTheSubsButtonOpensTheLineupAtOnce) {
     press("SubsButton");
     EXPECT_FALSE(game.shows("SubsGamePlan"));
     EXPECT_TRUE(day().match.pendingSubs);
+}
+
+TEST_F(WatchedGame, ABreakPutsTheLampsOutAndTheRequestsStillStand) {
+    watch();
+    game.wait(1s);
+    // The buzzer sounds before either request finds its moment.
+    day().match.clock.gameMins = 0;
+    day().match.clock.gameSeconds = 0;
+    press("TimeOutButton");
+    press("SubsButton");
+    // The glow and the lamp's colour go together.
+    const auto lit = [this](std::string_view button) {
+        const bool glows = game.node(onScreen(button)).glowing();
+        const std::string lamp =
+            fmt::format("{}.{}", button, button == "SubsButton" ? "Subs" : "Timeout");
+        EXPECT_EQ(dynamic_cast<ui::Text&>(game.node(onScreen(lamp))).style().color.rgb,
+                  (glows ? lampOn : lampOff).rgb)
+            << button;
+        return glows;
+    };
+    ASSERT_TRUE(lit("TimeOutButton") && lit("SubsButton"));
+    watchUntilPlayStops();
+    ASSERT_EQ(day().state, RunState::Break);
+    EXPECT_FALSE(lit("SubsButton"));
+    EXPECT_TRUE(day().match.pendingTimeout && day().match.pendingSubs);
+
+    press("NextQuarterBtnCont");
+    EXPECT_FALSE(lit("TimeOutButton"));
+    EXPECT_FALSE(lit("SubsButton"));
+    const int left = league().userTeam().TimeoutsLeft;
+    press("TimeOutButton");
+    EXPECT_EQ(league().userTeam().TimeoutsLeft, left + 1) << "the press cancels, and refunds";
+    EXPECT_FALSE(lit("TimeOutButton"));
+
+    // The substitution asked for before the break comes at the first dead ball.
+    watchUntilPlayStops();
+    EXPECT_EQ(day().state, RunState::Substitution);
+    EXPECT_TRUE(game.shows("SubsGamePlan.LineupBtns"));
+    EXPECT_FALSE(lit("SubsButton"));
 }
 
 TEST_F(WatchedGame, FreeThrowsAfterTheLineupTakeClockTimeUnlessItWasReachedFromTheCoachingPage) {
