@@ -1,7 +1,9 @@
 // A roster file: it imports as a league that can be saved and played, or nothing changes.
+#include "data/names.h"
 #include "editor/import.h"
 #include "fuzz/fuzzing.h"
 #include "league/check.h"
+#include "league/factory.h"
 #include "league/initialisation.h"
 #include "league/new_game.h"
 #include "league/roster_order.h"
@@ -115,11 +117,20 @@ bool fuzz::tryInput(Input input) {
     return true;
 }
 
+/// A file named league.csv gets the whole built-in league, as it would be written out; any other
+/// a few lines of each kind.
 void fuzz::writeSeed(const std::filesystem::path& file) {
-    std::ofstream(file, std::ios::binary) << rosterText(
-        {"# a heading", teamLine("Gales", "http://a/b.png"), playerLine("0", "R"),
-         playerLine("0", "HF"), playerLine("0", "2012"), rookieLine(), rookieLine(), coachLine(),
-         coachLine("0", "SC"), coachLine("-1", "NA"), "NewFranchiseLogo,,,,,,http://a/c.png"});
+    std::ofstream seed(file, std::ios::binary);
+    if (file.filename() == "league.csv") {
+        Random random(1);
+        const DefaultLeague league = LoadFactoryData(builtInNames(), random);
+        seed << fmt::format("{}\n", fmt::join(rosterLinesOf(league), "\n"));
+        return;
+    }
+    seed << rosterText({"# a heading", teamLine("Gales", "http://a/b.png"), playerLine("0", "R"),
+                        playerLine("0", "HF"), playerLine("0", "2012"), rookieLine(), rookieLine(),
+                        coachLine(), coachLine("0", "SC"), coachLine("-1", "NA"),
+                        "NewFranchiseLogo,,,,,,http://a/c.png"});
 }
 
 } // namespace zelvor
