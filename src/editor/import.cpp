@@ -52,4 +52,17 @@ std::optional<DefaultLeague> importRoster(const RosterFile& file, const DefaultL
     return league;
 }
 
+std::optional<ImportedFile> importRosterText(std::string_view text, DefaultLeague& defaults,
+                                             std::string& newFranchiseLogoUrl, Random& random) {
+    const std::optional<RosterFile> file = parseRosterFile(text);
+    std::optional<DefaultLeague> imported =
+        file ? importRoster(*file, defaults, random) : std::nullopt;
+    if (!imported)
+        return std::nullopt;
+    defaults = std::move(*imported);
+    if (file->newFranchiseLogoUrl)
+        newFranchiseLogoUrl = *file->newFranchiseLogoUrl;
+    return ImportedFile{file->lastRecord};
+}
+
 } // namespace zelvor

@@ -12,4 +12,15 @@ class Random;
 std::optional<DefaultLeague> importRoster(const RosterFile& file, const DefaultLeague& defaults,
                                           Random& random);
 
+/// What the import page shows of a file that it has taken.
+struct ImportedFile {
+    std::optional<LinePlace> lastRecord;
+};
+
+/// A downloaded roster file, as the import page takes it: `defaults` becomes the league that it
+/// makes, and `newFranchiseLogoUrl` the address that it gives for that logo, if it gives one.
+/// Nothing if the file is refused, and then neither has changed.
+std::optional<ImportedFile> importRosterText(std::string_view text, DefaultLeague& defaults,
+                                             std::string& newFranchiseLogoUrl, Random& random);
+
 } // namespace zelvor

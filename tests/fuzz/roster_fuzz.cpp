@@ -1,22 +1,30 @@
 // A roster file: it imports as a league that can be saved and played, or nothing changes.
+#include "data/names.h"
 #include "editor/import.h"
 #include "fuzz/fuzzing.h"
 #include "league/check.h"
+#include "league/factory.h"
 #include "league/initialisation.h"
 #include "league/new_game.h"
 #include "league/roster_order.h"
+#include "league/saves.h"
+#include "league/store_keys.h"
 #include "match/engine.h"
 #include "platform/random.h"
 #include "support/roster_lines.h"
 #include "support/sample_league.h"
+#include "support/temporary_folder.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string_view>
 
 namespace zelvor {
 namespace {
 
-/// One accepted file in so many also starts a career and plays a game; every seed file does.
+/// One accepted file in so many is also saved, read back, and starts a career that plays a game;
+/// every seed file is.
 constexpr std::size_t playedOneIn = 50;
 
 /// No team has a player to spare, so that a changed team id leaves one short.
@@ -45,31 +53,84 @@ void playAGame(const DefaultLeague& defaults, Random& random) {
     fuzz::require(checkLeague(league).empty(), "a game left the career unsound");
 }
 
+/// In memory where the system offers it, since every refused file saves.
+std::filesystem::path scratchParent() {
+    const std::filesystem::path memory = "/dev/shm";
+    return std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+}
+
+/// What the game keeps between roster files: the default tables and the address of the new
+/// franchise's logo in memory, and the store that the editor's Done saves the tables to.
+struct Kept {
+    Kept() {
+        save();
+        for (const auto& [key, value] : stored::encode(defaults))
+            storedTables[key] = store.read(key);
+    }
+
+    /// As the editor's Done does.
+    void save() { fuzz::require(saves.saveData(), "the tables cannot be saved"); }
+
+    /// Whether the store holds the tables as they were first saved, byte for byte.
+    bool storedAsFirst() const {
+        return std::ranges::all_of(storedTables, [&](const auto& entry) {
+            return store.read(entry.first) == entry.second;
+        });
+    }
+
+    DefaultLeague defaults = smallDefaults();
+    std::string newFranchiseLogoUrl = "http://a/kept.png";
+    League league;
+    NamePools names = sampleNames();
+    TemporaryFolder folder{scratchParent()};
+    Store store{folder.path()};
+    Saves saves{store, league, defaults, names};
+    std::map<std::string, std::optional<Bytes>> storedTables; ///< By key.
+};
+
 } // namespace
 
 bool fuzz::tryInput(Input input) {
-    static DefaultLeague defaults = smallDefaults(), before = defaults;
+    static Kept kept;
+    static const DefaultLeague defaults = kept.defaults;
+    static const std::string newFranchiseLogoUrl = kept.newFranchiseLogoUrl;
     const std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
-    const std::optional<RosterFile> file = parseRosterFile(text);
-    if (!file)
-        return false;
     Random random(1);
-    const std::optional<DefaultLeague> imported = importRoster(*file, defaults, random);
-    if (!imported) {
-        require(defaults == before, "a refused file changed the tables");
+    if (!importRosterText(text, kept.defaults, kept.newFranchiseLogoUrl, random)) {
+        require(kept.defaults == defaults, "a refused file changed the tables");
+        require(kept.newFranchiseLogoUrl == newFranchiseLogoUrl,
+                "a refused file changed the logo's address");
+        kept.save();
+        require(kept.storedAsFirst(), "a refused file changed the stored tables");
         return false;
     }
-    require(checkLeague(*imported).empty(), "an unsound league was imported");
-    if (!forLibFuzzer || std::hash<std::string_view>()(text) % playedOneIn == 0)
-        playAGame(*imported, random);
+    require(checkLeague(kept.defaults).empty(), "an unsound league was imported");
+    if (!forLibFuzzer || std::hash<std::string_view>()(text) % playedOneIn == 0) {
+        kept.save();
+        require(stored::decodeDefaults(kept.store) == kept.defaults,
+                "the imported league does not come back from the store");
+        playAGame(kept.defaults, random);
+    }
+    // The next refused file saves them back.
+    kept.defaults = defaults;
+    kept.newFranchiseLogoUrl = newFranchiseLogoUrl;
     return true;
 }
 
+/// A file named league.csv gets the whole built-in league, as it would be written out; any other
+/// a few lines of each kind.
 void fuzz::writeSeed(const std::filesystem::path& file) {
-    std::ofstream(file, std::ios::binary) << rosterText(
-        {"# a heading", teamLine("Gales", "http://a/b.png"), playerLine("0", "R"),
-         playerLine("0", "HF"), playerLine("0", "2012"), rookieLine(), rookieLine(), coachLine(),
-         coachLine("0", "SC"), coachLine("-1", "NA"), "NewFranchiseLogo,,,,,,http://a/c.png"});
+    std::ofstream seed(file, std::ios::binary);
+    if (file.filename() == "league.csv") {
+        Random random(1);
+        const DefaultLeague league = LoadFactoryData(builtInNames(), random);
+        seed << fmt::format("{}\n", fmt::join(rosterLinesOf(league), "\n"));
+        return;
+    }
+    seed << rosterText({"# a heading", teamLine("Gales", "http://a/b.png"), playerLine("0", "R"),
+                        playerLine("0", "HF"), playerLine("0", "2012"), rookieLine(), rookieLine(),
+                        coachLine(), coachLine("0", "SC"), coachLine("-1", "NA"),
+                        "NewFranchiseLogo,,,,,,http://a/c.png"});
 }
 
 } // namespace zelvor

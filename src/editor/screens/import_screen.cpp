@@ -93,17 +93,14 @@ std::string successText(LinePlace last) {
 void rosterLoaded(App& app, ImportTxt& page, const DownloadResult& result) {
     if (!result.ok())
         return refuse(app, "名单地址错误");
-    const std::optional<RosterFile> file = parseRosterFile(result.text());
-    auto imported = file ? importRoster(*file, app.defaults, app.random) : std::nullopt;
+    const std::optional<ImportedFile> imported = importRosterText(
+        result.text(), app.defaults, app.editor->NewFrachinseLogoImporter, app.random);
     if (!imported)
         return refuse(app, "数据不完整");
 
-    app.defaults = std::move(*imported);
-    if (file->newFranchiseLogoUrl)
-        app.editor->NewFrachinseLogoImporter = *file->newFranchiseLogoUrl;
     page.waiting.hide();
-    if (file->lastRecord)
-        page.ImportRecords.set(successText(*file->lastRecord), theme::good);
+    if (imported->lastRecord)
+        page.ImportRecords.set(successText(*imported->lastRecord), theme::good);
     showHeader(app, false);
     NextLoadImage(app, page, 0);
 }
