@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 namespace zelvor {
@@ -105,8 +104,15 @@ bool sameBytes(const fs::path& one, const fs::path& other) {
     if (!present)
         return true;
     std::ifstream first(one, std::ios::binary), second(other, std::ios::binary);
-    return std::equal(std::istreambuf_iterator<char>(first), {},
-                      std::istreambuf_iterator<char>(second), {});
+    std::array<char, 1 << 16> part, otherPart;
+    while (first && second) {
+        first.read(part.data(), part.size());
+        second.read(otherPart.data(), otherPart.size());
+        if (first.gcount() != second.gcount() ||
+            !std::equal(part.begin(), part.begin() + first.gcount(), otherPart.begin()))
+            return false;
+    }
+    return first.eof() && second.eof();
 }
 
 bool sameWithLogs(const fs::path& path, const fs::path& copy) {
