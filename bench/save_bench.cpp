@@ -114,6 +114,39 @@ void StartUpFromStore(benchmark::State& state) {
     }
 }
 
+/// The store of three careers opened: after the game closed it, and with the log of a last save
+/// beside it, as a killed game leaves it or one still running keeps it.
+void OpenStore(benchmark::State& state) {
+    const Career career(1);
+    const TemporaryFolder folder{std::filesystem::current_path()};
+    const auto saveAll = [&](Store& store) {
+        League league = career.league;
+        stored::PlayerRows playerRows;
+        for (league.vars.SaveSlotNumber = 1; league.vars.SaveSlotNumber <= saveSlotCount;
+             ++league.vars.SaveSlotNumber)
+            for (auto& [key, value] : stored::encode(league, playerRows))
+                store.write(key, std::move(value));
+        for (auto& [key, value] : stored::encode(career.defaults))
+            store.write(key, std::move(value));
+        return store.flush();
+    };
+    std::optional<Store> running;
+    {
+        Store store(folder.path());
+        if (!saveAll(store))
+            return state.SkipWithError("the save failed");
+    }
+    if (state.range() == 1 && !saveAll(running.emplace(folder.path())))
+        return state.SkipWithError("the save failed");
+    for ([[maybe_unused]] auto round : state)
+        if (Store(folder.path()).opening() != Store::Opening::Fine)
+            return state.SkipWithError("the store did not open");
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        bytes += file.file_size();
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
 void bySeason(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("season")->Arg(1)->Arg(50)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
@@ -123,6 +156,7 @@ BENCHMARK(EncodeSlot)->Apply(bySeason);
 BENCHMARK(PlainWriteAndSync)->Apply(bySeason);
 BENCHMARK(LoadSlot)->Apply(bySeason);
 BENCHMARK(StartUpFromStore)->Apply(bySeason);
+BENCHMARK(OpenStore)->ArgName("log")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zelvor

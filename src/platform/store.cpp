@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
+#include <fstream>
 #include <set>
 
 namespace zelvor {
@@ -53,6 +56,71 @@ bool isCutToNothing(const fs::path& path) {
     return !error && size < headerBytes;
 }
 
+/// What SQLite keeps beside its file: the log of the last saves, the log's index, and the
+/// journal of a file that is not kept with a log.
+constexpr std::array logs{"-wal", "-shm", "-journal"};
+/// What a copy needs to read as the file does: SQLite builds the index anew.
+constexpr std::array readLogs{"-wal", "-journal"};
+
+fs::path withLog(const fs::path& path, const char* log) {
+    return fs::path(path) += log;
+}
+
+bool hasLogs(const fs::path& path) {
+    std::error_code error;
+    return std::ranges::any_of(
+        logs, [&](const char* log) { return fs::exists(withLog(path, log), error); });
+}
+
+fs::path copyToCheck(const fs::path& path) {
+    return fs::path(path) += ".checking";
+}
+
+void removeWithLogs(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    for (const char* log : logs)
+        fs::remove(withLog(path, log), error);
+}
+
+/// The file and what it needs to be read, at `copy`; false if the disk did not take them.
+bool copyWithLogs(const fs::path& path, const fs::path& copy) {
+    removeWithLogs(copy); // what a check cut short left behind
+    std::error_code error;
+    if (!fs::copy_file(path, copy, error))
+        return false;
+    for (const char* log : readLogs)
+        if (fs::exists(withLog(path, log), error) &&
+            !fs::copy_file(withLog(path, log), withLog(copy, log), error))
+            return false;
+    return true;
+}
+
+bool sameBytes(const fs::path& one, const fs::path& other) {
+    std::error_code error;
+    const bool present = fs::exists(one, error);
+    if (present != fs::exists(other, error))
+        return false;
+    if (!present)
+        return true;
+    std::ifstream first(one, std::ios::binary), second(other, std::ios::binary);
+    std::array<char, 1 << 16> part, otherPart;
+    while (first && second) {
+        first.read(part.data(), part.size());
+        second.read(otherPart.data(), otherPart.size());
+        if (first.gcount() != second.gcount() ||
+            !std::equal(part.begin(), part.begin() + first.gcount(), otherPart.begin()))
+            return false;
+    }
+    return first.eof() && second.eof();
+}
+
+bool sameWithLogs(const fs::path& path, const fs::path& copy) {
+    return sameBytes(path, copy) && std::ranges::all_of(readLogs, [&](const char* log) {
+               return sameBytes(withLog(path, log), withLog(copy, log));
+           });
+}
+
 /// Renames the file and its logs to a name not yet taken; the empty path if that fails.
 fs::path moveAside(const fs::path& path) {
     std::error_code error;
@@ -62,8 +130,8 @@ fs::path moveAside(const fs::path& path) {
     fs::rename(path, aside, error);
     if (error)
         return {};
-    for (const char* log : {"-wal", "-shm", "-journal"})
-        fs::rename(fs::path(path) += log, fs::path(aside) += log, error);
+    for (const char* log : logs)
+        fs::rename(withLog(path, log), withLog(aside, log), error);
     return aside;
 }
 
@@ -93,6 +161,11 @@ public:
             database_.exec(fmt::format("PRAGMA user_version = {}", formatVersion));
         }
         transaction.commit();
+    }
+
+    /// Closing then leaves the log as it is, instead of folding it into the file.
+    void keepLogOnClose() {
+        sqlite3_db_config(database_.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
 
     std::optional<Bytes> read(const std::string& key) {
@@ -179,9 +252,15 @@ Store::Store(const fs::path& folder) {
     std::error_code reportedByOpening;
     fs::create_directories(folder, reportedByOpening);
     const fs::path path = folder / fileName;
-    opening_ = isCutToNothing(path) ? Opening::MovedAside : open(path);
+    const bool logged = hasLogs(path);
+    if (isCutToNothing(path))
+        opening_ = Opening::MovedAside;
+    else if (logged)
+        opening_ = checkCopy(path);
+    if (opening_ == Opening::Fine)
+        opening_ = open(path);
     if (opening_ == Opening::MovedAside)
-        opening_ = replaceUnreadable(path);
+        opening_ = replaceUnreadable(path, logged);
     if (opening_ != Opening::Fine && opening_ != Opening::MovedAside)
         file_.reset();
     // What a full disk leaves of a new file must not look like damage at the next start.
@@ -203,9 +282,34 @@ Store::Opening Store::open(const fs::path& path) {
     }
 }
 
-Store::Opening Store::replaceUnreadable(const fs::path& path) {
-    Entries saved = file_ ? file_->salvage() : Entries();
+// A file with logs beside it was left by a game that was killed, or is in use by one that runs.
+// SQLite rebuilds the index of a log as it first reads, and folds the log into the file as it
+// closes; so the file is checked, and salvaged, from a copy, and a damaged one is moved aside with
+// its logs as they were found.
+Store::Opening Store::checkCopy(const fs::path& path) {
+    const fs::path copy = copyToCheck(path);
+    if (!copyWithLogs(path, copy)) {
+        removeWithLogs(copy);
+        return Opening::Fine; // then the file itself is read, and its log is kept if it is damaged
+    }
+    const Opening found = open(copy);
+    if (file_)
+        file_->keepLogOnClose(); // folding it in would only cost time
+    // A copy taken while another game saved may look damaged: only one that is still what the
+    // disk holds tells of damage.
+    if (found == Opening::MovedAside && sameWithLogs(path, copy))
+        return Opening::MovedAside;
     file_.reset();
+    removeWithLogs(copy);
+    return found == Opening::MovedAside ? Opening::Locked : Opening::Fine;
+}
+
+Store::Opening Store::replaceUnreadable(const fs::path& path, bool logged) {
+    Entries saved = file_ ? file_->salvage() : Entries();
+    if (file_ && logged)
+        file_->keepLogOnClose();
+    file_.reset();
+    removeWithLogs(copyToCheck(path));
     movedTo_ = moveAside(path);
     if (movedTo_.empty() || open(path) != Opening::Fine)
         return Opening::CannotCreate;

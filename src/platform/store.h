@@ -27,8 +27,9 @@ public:
     /// every flush fails, since a career that could not be shown must not be overwritten.
     enum class Opening {
         Fine,
-        MovedAside, ///< Unreadable, and now at `movedTo()`. What could be read was carried over.
-        Locked,
+        MovedAside, ///< Unreadable, and now at `movedTo()` as found, with its logs beside it under
+                    ///< the same name. What could be read was carried over.
+        Locked,     ///< Held by another program, which writes to it.
         NewerVersion,
         CannotCreate,
     };
@@ -54,7 +55,8 @@ private:
     class File;
 
     Opening open(const std::filesystem::path& path);
-    Opening replaceUnreadable(const std::filesystem::path& path);
+    Opening checkCopy(const std::filesystem::path& path);
+    Opening replaceUnreadable(const std::filesystem::path& path, bool logged);
     bool commit(const Entries& entries, bool clearFirst);
 
     std::unique_ptr<File> file_;

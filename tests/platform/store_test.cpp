@@ -7,8 +7,11 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zelvor {
 namespace {
@@ -98,6 +101,72 @@ TEST_F(Storing, AGameKilledWhileItSavesLeavesAllOldOrAllNewValues) {
         for (const char* key : {"a", "b", "c"})
             ASSERT_TRUE(store.read(key) == valueOfSave(stored)) << key << " in round " << round;
     }
+}
+
+/// Saves in a process of its own, which is killed before it closes the store.
+void saveAndGetKilled(const fs::path& folder, const Store::Entries& entries) {
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        Store store(folder);
+        for (const auto& [key, value] : entries)
+            store.write(key, value);
+        if (store.flush())
+            kill(getpid(), SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save failed";
+}
+
+/// A store saved once, then again by a game that was killed before it closed the store, which
+/// leaves that save in the log; then noise over a page that only the first save wrote.
+class KilledAndDamaged : public Storing {
+protected:
+    void SetUp() override {
+        save({{"a", Bytes(200'000, 'a')}, {"b", Bytes(200'000, 'b')}});
+        saveAndGetKilled(folder.path(), {{"a", second}, {"c", {3}}});
+        ASSERT_TRUE(fs::exists(log) && fs::exists(index));
+
+        damaged = contentsOf(file);
+        const std::size_t pageSize = 256 * static_cast<std::uint8_t>(damaged.at(16));
+        const std::size_t page = damaged.find(std::string(30'000, 'b')) / pageSize + 2;
+        ASSERT_EQ(damaged.substr(page * pageSize + 4, pageSize - 4),
+                  std::string(pageSize - 4, 'b'));
+        Random random(1);
+        for (std::size_t at = page * pageSize; at < (page + 1) * pageSize; ++at)
+            damaged[at] = static_cast<char>(random.below(256));
+        std::ofstream(file, std::ios::binary) << damaged;
+        logFound = contentsOf(log);
+        indexFound = contentsOf(index);
+    }
+
+    static fs::path logOf(const fs::path& path) { return fs::path(path) += "-wal"; }
+    static fs::path indexOf(const fs::path& path) { return fs::path(path) += "-shm"; }
+
+    const Bytes second = Bytes(200'000, 'c');
+    const fs::path log = logOf(file), index = indexOf(file);
+    std::string damaged, logFound, indexFound;
+};
+
+TEST_F(KilledAndDamaged, TheStoreIsMovedAsideWithItsLogAsTheyWereFound) {
+    const Store store(folder.path());
+    EXPECT_EQ(store.opening(), MovedAside);
+    EXPECT_TRUE(contentsOf(store.movedTo()) == damaged);
+    EXPECT_TRUE(contentsOf(logOf(store.movedTo())) == logFound);
+    EXPECT_TRUE(contentsOf(indexOf(store.movedTo())) == indexFound);
+    EXPECT_TRUE(store.read("a") == second) << "the last save, in the log";
+    EXPECT_TRUE(store.read("b") == Bytes()) << "lost, which is not the same as never saved";
+    EXPECT_EQ(store.read("c"), Bytes{3});
+}
+
+TEST_F(KilledAndDamaged, WithNoRoomForACopyTheLogIsStillNotFoldedIntoTheFile) {
+    const FullDisk full(1 << 16); // room for the index of the log, not for a copy
+    const Store store(folder.path());
+    EXPECT_EQ(store.opening(), CannotCreate);
+    EXPECT_TRUE(contentsOf(store.movedTo()) == damaged);
+    EXPECT_TRUE(contentsOf(logOf(store.movedTo())) == logFound);
 }
 
 TEST_F(Storing, AFileThatIsNoStoreIsMovedAsideAndNeverOverwritten) {
