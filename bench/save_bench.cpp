@@ -7,7 +7,9 @@
 #include "platform/random.h"
 #include "support/temporary_folder.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -108,8 +110,12 @@ void StartUpFromStore(benchmark::State& state) {
          ++career.league.vars.SaveSlotNumber)
         if (!career.saves.saveData())
             return state.SkipWithError("the save failed");
+    // As the game finds it after it closed the store: one file, no log beside it.
+    const TemporaryFolder closed{std::filesystem::current_path()};
+    SQLite::Database(career.folder.path() / Store::fileName)
+        .exec(fmt::format("VACUUM INTO '{}'", (closed.path() / Store::fileName).string()));
     for ([[maybe_unused]] auto round : state) {
-        Store store(career.folder.path());
+        Store store(closed.path());
         Saves(store, career.league, career.defaults, career.names).startUp(career.random);
     }
 }
