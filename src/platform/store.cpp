@@ -261,8 +261,11 @@ Store::Store(const fs::path& folder) {
         opening_ = open(path);
     if (opening_ == Opening::MovedAside)
         opening_ = replaceUnreadable(path, logged);
-    if (opening_ != Opening::Fine && opening_ != Opening::MovedAside)
+    if (opening_ != Opening::Fine && opening_ != Opening::MovedAside) {
+        if (file_ && logged)
+            file_->keepLogOnClose(); // left alone, log and all
         file_.reset();
+    }
     // What a full disk leaves of a new file must not look like damage at the next start.
     if (opening_ == Opening::CannotCreate && fs::file_size(path, reportedByOpening) == 0)
         fs::remove(path, reportedByOpening);
@@ -301,7 +304,14 @@ Store::Opening Store::checkCopy(const fs::path& path) {
         return Opening::MovedAside;
     file_.reset();
     removeWithLogs(copy);
-    return found == Opening::MovedAside ? Opening::Locked : Opening::Fine;
+    switch (found) {
+    case Opening::MovedAside:
+        return Opening::Locked;
+    case Opening::NewerVersion:
+        return found; // and the file itself is never opened
+    default:
+        return Opening::Fine;
+    }
 }
 
 Store::Opening Store::replaceUnreadable(const fs::path& path, bool logged) {

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,21 +104,33 @@ TEST_F(Storing, AGameKilledWhileItSavesLeavesAllOldOrAllNewValues) {
     }
 }
 
+/// Ends this process at once, as a game that is killed with what it has open.
+void dieNow() {
+    kill(getpid(), SIGKILL);
+}
+
+/// Runs `game` in a process of its own, which must end by `dieNow`.
+void runAndGetKilled(const std::function<void()>& game) {
+    const pid_t process = fork();
+    ASSERT_GE(process, 0);
+    if (process == 0) {
+        game();
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(process, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game failed before it was killed";
+}
+
 /// Saves in a process of its own, which is killed before it closes the store.
 void saveAndGetKilled(const fs::path& folder, const Store::Entries& entries) {
-    const pid_t game = fork();
-    ASSERT_GE(game, 0);
-    if (game == 0) {
+    runAndGetKilled([&] {
         Store store(folder);
         for (const auto& [key, value] : entries)
             store.write(key, value);
         if (store.flush())
-            kill(getpid(), SIGKILL);
-        _exit(1);
-    }
-    int status = 0;
-    waitpid(game, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the save failed";
+            dieNow();
+    });
 }
 
 /// A store saved once, then again by a game that was killed before it closed the store, which
@@ -167,6 +180,22 @@ TEST_F(KilledAndDamaged, WithNoRoomForACopyTheLogIsStillNotFoldedIntoTheFile) {
     EXPECT_EQ(store.opening(), CannotCreate);
     EXPECT_TRUE(contentsOf(store.movedTo()) == damaged);
     EXPECT_TRUE(contentsOf(logOf(store.movedTo())) == logFound);
+}
+
+TEST_F(Storing, ANewerStoreLeftWithTheLogOfAKilledGameKeepsBoth) {
+    save({{"a", {1}}});
+    runAndGetKilled([this] {
+        SQLite::Database newer = stockTool();
+        newer.exec("PRAGMA user_version = 2; UPDATE entries SET value = x'02'");
+        dieNow();
+    });
+    const fs::path log = fs::path(file) += "-wal";
+    const std::string found = contentsOf(file), logFound = contentsOf(log);
+    ASSERT_FALSE(logFound.empty());
+
+    EXPECT_EQ(Store(folder.path()).opening(), NewerVersion);
+    EXPECT_TRUE(contentsOf(file) == found);
+    EXPECT_TRUE(contentsOf(log) == logFound);
 }
 
 TEST_F(Storing, AFileThatIsNoStoreIsMovedAsideAndNeverOverwritten) {
