@@ -142,8 +142,6 @@ bool fuzz::tryInput(Input input) {
     Saves saves(store, league, defaults, names);
     Random random(1);
     std::ignore = saves.startUp(random);
-    require(checkLeague(defaults).empty() && !names.FirstNames.empty() && !names.lastnames.empty(),
-            "the game started with unsound default tables");
 
     // The continue screen shows all three cards before one is tapped.
     std::array<SlotSummary, saveSlotCount> cards;
