@@ -11,7 +11,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <csignal>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zelvor {
@@ -121,10 +123,11 @@ void StartUpFromStore(benchmark::State& state) {
 }
 
 /// The store of three careers opened: after the game closed it, and with the log of a last save
-/// beside it, as a killed game leaves it or one still running keeps it.
+/// beside it, as a killed game leaves it.
 void OpenStore(benchmark::State& state) {
+    namespace fs = std::filesystem;
     const Career career(1);
-    const TemporaryFolder folder{std::filesystem::current_path()};
+    const TemporaryFolder folder{fs::current_path()}, found{fs::current_path()};
     const auto saveAll = [&](Store& store) {
         League league = career.league;
         stored::PlayerRows playerRows;
@@ -136,19 +139,44 @@ void OpenStore(benchmark::State& state) {
             store.write(key, std::move(value));
         return store.flush();
     };
-    std::optional<Store> running;
     {
         Store store(folder.path());
         if (!saveAll(store))
             return state.SkipWithError("the save failed");
     }
-    if (state.range() == 1 && !saveAll(running.emplace(folder.path())))
-        return state.SkipWithError("the save failed");
-    for ([[maybe_unused]] auto round : state)
-        if (Store(folder.path()).opening() != Store::Opening::Fine)
+    if (state.range() == 1) {
+        const pid_t killed = fork();
+        if (killed == 0) {
+            Store store(folder.path());
+            if (saveAll(store))
+                kill(getpid(), SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(killed, &status, 0);
+        if (!WIFSIGNALED(status))
+            return state.SkipWithError("the save failed");
+    }
+    // Each round finds the store as it was left, since a start folds the log into the file.
+    const std::vector<std::string> parts{std::string(Store::fileName),
+                                         std::string(Store::fileName) + "-wal"};
+    for (const std::string& part : parts)
+        if (fs::exists(folder.path() / part))
+            fs::copy_file(folder.path() / part, found.path() / part);
+    std::optional<Store> store;
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        store.reset();
+        for (const std::string& part : parts)
+            if (fs::exists(found.path() / part))
+                fs::copy_file(found.path() / part, folder.path() / part,
+                              fs::copy_options::overwrite_existing);
+        state.ResumeTiming();
+        if (store.emplace(folder.path()).opening() != Store::Opening::Fine)
             return state.SkipWithError("the store did not open");
+    }
     std::uintmax_t bytes = 0;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+    for (const auto& file : fs::directory_iterator(found.path()))
         bytes += file.file_size();
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <charconv>
+#include <fcntl.h>
 #include <set>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace zelvor {
 namespace {
@@ -21,13 +24,16 @@ constexpr int lockPatienceMs = 250;
 // before it is folded into the file make that one sequential write and one sync.
 constexpr const char* tuning = R"(
     PRAGMA page_size = 32768;
-    PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
     PRAGMA fullfsync = ON;
     PRAGMA wal_autocheckpoint = 1024;
     PRAGMA cache_size = -24000;
     PRAGMA secure_delete = OFF;
 )";
+
+/// How a file keeps a save that is under way. The store keeps it in a log beside the file; a
+/// salvage, written once and then closed, in a journal that is gone once the save is whole.
+enum class Journal { Log, Rollback };
 
 Bytes bytesOf(const SQLite::Column& column) {
     const auto* first = static_cast<const std::uint8_t*>(column.getBlob());
@@ -96,43 +102,64 @@ bool copyWithLogs(const fs::path& path, const fs::path& copy) {
     return true;
 }
 
-bool sameBytes(const fs::path& one, const fs::path& other) {
+fs::path lockOf(const fs::path& path) {
+    return fs::path(path) += ".lock";
+}
+
+/// What could be read of a damaged file, written beside it, to take its name once it is whole.
+/// Its number is that of the name that the damaged file goes aside under.
+fs::path salvageOf(const fs::path& path, int number) {
+    return fs::path(path) += fmt::format(".salvage-{}", number);
+}
+
+fs::path asideOf(const fs::path& path, int number) {
+    return fs::path(path) += fmt::format(".damaged-{}", number);
+}
+
+/// The first number under which neither a damaged file, nor a log of one, nor a salvage lies.
+int freeNumber(const fs::path& path) {
     std::error_code error;
-    const bool present = fs::exists(one, error);
-    if (present != fs::exists(other, error))
-        return false;
-    if (!present)
-        return true;
-    std::ifstream first(one, std::ios::binary), second(other, std::ios::binary);
-    std::array<char, 1 << 16> part, otherPart;
-    while (first && second) {
-        first.read(part.data(), part.size());
-        second.read(otherPart.data(), otherPart.size());
-        if (first.gcount() != second.gcount() ||
-            !std::equal(part.begin(), part.begin() + first.gcount(), otherPart.begin()))
-            return false;
+    int number = 1;
+    while (fs::exists(salvageOf(path, number), error) || fs::exists(asideOf(path, number), error) ||
+           hasLogs(asideOf(path, number)))
+        ++number;
+    return number;
+}
+
+/// The numbers of the salvages beside the store, as a repair that was cut short leaves them.
+std::vector<int> salvagesBeside(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".salvage-";
+    std::vector<int> numbers;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        const std::string_view digits = std::string_view(name).substr(prefix.size());
+        int number = 0;
+        const auto [end, problem] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (problem == std::errc() && end == digits.data() + digits.size() && number > 0)
+            numbers.push_back(number);
     }
-    return first.eof() && second.eof();
+    std::ranges::sort(numbers);
+    return numbers;
 }
 
-bool sameWithLogs(const fs::path& path, const fs::path& copy) {
-    return sameBytes(path, copy) && std::ranges::all_of(readLogs, [&](const char* log) {
-               return sameBytes(withLog(path, log), withLog(copy, log));
-           });
+/// Makes the names in `folder` as they are now outlast a loss of power.
+bool syncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
+    return synced;
 }
 
-/// Renames the file and its logs to a name not yet taken; the empty path if that fails.
-fs::path moveAside(const fs::path& path) {
+bool renamed(const fs::path& from, const fs::path& to) {
     std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
-        aside = fs::path(path) += fmt::format(".damaged-{}", number);
-    fs::rename(path, aside, error);
-    if (error)
-        return {};
-    for (const char* log : logs)
-        fs::rename(withLog(path, log), withLog(aside, log), error);
-    return aside;
+    fs::rename(from, to, error);
+    return !error;
 }
 
 } // namespace
@@ -147,7 +174,7 @@ public:
     int version() { return database_.execAndGet("PRAGMA user_version").getInt(); }
 
     /// Checks the file and readies it for writing. A blank one gets its table.
-    void prepare() {
+    void prepare(Journal journal = Journal::Log) {
         // A file with pages past the first and no table has lost its list of tables: damage.
         const bool blank =
             database_.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0 &&
@@ -155,12 +182,33 @@ public:
         if (!blank && !isSound())
             throw SQLite::Exception("not a sound store", SQLITE_CORRUPT);
         database_.exec(tuning);
+        database_.exec(journal == Journal::Log ? "PRAGMA journal_mode = WAL"
+                                               : "PRAGMA journal_mode = DELETE");
         SQLite::Transaction transaction(database_, SQLite::TransactionBehavior::IMMEDIATE);
         if (blank) {
             database_.exec("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value BLOB)");
             database_.exec(fmt::format("PRAGMA user_version = {}", formatVersion));
         }
         transaction.commit();
+    }
+
+    /// A new file at `path` that holds `entries` and outlasts a loss of power, with nothing beside
+    /// it; or nothing at all.
+    static bool writeWhole(const fs::path& path, const Entries& entries) {
+        removeWithLogs(path);
+        try {
+            File file(path);
+            file.prepare(Journal::Rollback);
+            file.commit(entries, false);
+        } catch (const SQLite::Exception&) {
+            removeWithLogs(path);
+            return false;
+        }
+        if (hasLogs(path) || !syncFolder(path.parent_path())) {
+            removeWithLogs(path);
+            return false;
+        }
+        return true;
     }
 
     /// Closing then leaves the log as it is, instead of folding it into the file.
@@ -243,35 +291,90 @@ private:
     SQLite::Database database_;
 };
 
+/// The lock that a running game keeps on its store, on a file beside it that stays there. The
+/// system lets go of it when the process ends, however it ends: a killed game, or a machine that
+/// lost its power, keeps no later start out.
+class Store::Hold {
+public:
+    enum class Outcome { Held, HeldElsewhere, NoFile };
+
+    explicit Hold(const fs::path& lock)
+        : handle_(::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {}
+    ~Hold() {
+        if (handle_ >= 0)
+            ::close(handle_); // and with it the lock
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+    Outcome take() const {
+        if (handle_ < 0)
+            return Outcome::NoFile;
+        // Each opening of the file is a holder of its own, so a second store in this process
+        // is kept out as well as one in another.
+        if (::flock(handle_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+            return Outcome::Held; // where the file system has no locks, the game still runs
+        return Outcome::HeldElsewhere;
+    }
+
+private:
+    int handle_;
+};
+
 fs::path userDataFolder() {
     const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return fs::path(root.toStdU16String()) / "zelvor";
 }
 
-Store::Store(const fs::path& folder) {
+Store::Store(const fs::path& folder, StepCheck beforeStep) : beforeStep_(std::move(beforeStep)) {
     std::error_code reportedByOpening;
     fs::create_directories(folder, reportedByOpening);
     const fs::path path = folder / fileName;
-    const bool logged = hasLogs(path);
-    if (isCutToNothing(path))
-        opening_ = Opening::MovedAside;
-    else if (logged)
-        opening_ = checkCopy(path);
-    if (opening_ == Opening::Fine)
-        opening_ = open(path);
-    if (opening_ == Opening::MovedAside)
-        opening_ = replaceUnreadable(path, logged);
-    if (opening_ != Opening::Fine && opening_ != Opening::MovedAside) {
-        if (file_ && logged)
-            file_->keepLogOnClose(); // left alone, log and all
-        file_.reset();
-    }
+    opening_ = start(path);
     // What a full disk leaves of a new file must not look like damage at the next start.
     if (opening_ == Opening::CannotCreate && fs::file_size(path, reportedByOpening) == 0)
         fs::remove(path, reportedByOpening);
 }
 
 Store::~Store() = default;
+
+Store::Opening Store::start(const fs::path& path) {
+    hold_ = std::make_unique<Hold>(lockOf(path));
+    switch (hold_->take()) {
+    case Hold::Outcome::HeldElsewhere:
+        return Opening::Locked; // and nothing of the folder is read or written
+    case Hold::Outcome::NoFile:
+        return Opening::CannotCreate;
+    case Hold::Outcome::Held:
+        break;
+    }
+    removeWithLogs(copyToCheck(path)); // what a check cut short left behind
+    const Opening resumed = resumeRepair(path);
+    if (resumed == Opening::CannotCreate)
+        return resumed;
+
+    const bool logged = hasLogs(path);
+    Opening found = Opening::Fine;
+    if (isCutToNothing(path))
+        found = Opening::MovedAside;
+    else if (logged)
+        found = checkCopy(path);
+    if (found == Opening::Fine)
+        found = open(path);
+    if (found == Opening::MovedAside)
+        found = replaceUnreadable(path, logged);
+    switch (found) {
+    case Opening::Fine:
+        return resumed;
+    case Opening::MovedAside:
+        return found;
+    default:
+        if (file_ && logged)
+            file_->keepLogOnClose(); // left alone, log and all
+        file_.reset();
+        return found;
+    }
+}
 
 Store::Opening Store::open(const fs::path& path) {
     try {
@@ -285,10 +388,10 @@ Store::Opening Store::open(const fs::path& path) {
     }
 }
 
-// A file with logs beside it was left by a game that was killed, or is in use by one that runs.
-// SQLite rebuilds the index of a log as it first reads, and folds the log into the file as it
-// closes; so the file is checked, and salvaged, from a copy, and a damaged one is moved aside with
-// its logs as they were found.
+// A file with logs beside it was left by a game that was killed. SQLite rebuilds the index of a
+// log as it first reads, and folds the log into the file as it closes; so the file is checked, and
+// salvaged, from a copy, and a damaged one goes aside with its logs as they were found. No other
+// game writes to it meanwhile: the store is held.
 Store::Opening Store::checkCopy(const fs::path& path) {
     const fs::path copy = copyToCheck(path);
     if (!copyWithLogs(path, copy)) {
@@ -298,34 +401,73 @@ Store::Opening Store::checkCopy(const fs::path& path) {
     const Opening found = open(copy);
     if (file_)
         file_->keepLogOnClose(); // folding it in would only cost time
-    // A copy taken while another game saved may look damaged: only one that is still what the
-    // disk holds tells of damage.
-    if (found == Opening::MovedAside && sameWithLogs(path, copy))
-        return Opening::MovedAside;
+    if (found == Opening::MovedAside)
+        return found; // and it is salvaged from the copy
     file_.reset();
     removeWithLogs(copy);
-    switch (found) {
-    case Opening::MovedAside:
-        return Opening::Locked;
-    case Opening::NewerVersion:
-        return found; // and the file itself is never opened
-    default:
-        return Opening::Fine;
-    }
+    // A newer file is never opened itself.
+    return found == Opening::NewerVersion ? found : Opening::Fine;
 }
 
+bool Store::step(RepairStep repairStep) const {
+    return !beforeStep_ || beforeStep_(repairStep);
+}
+
+// What could be read is stored first, in a file of its own; only then does the damaged file go
+// aside, and the salvage take its name. A start cut short anywhere leaves either the damaged
+// file where it was, or the salvage whole beside it, which the next start puts in place.
 Store::Opening Store::replaceUnreadable(const fs::path& path, bool logged) {
     Entries saved = file_ ? file_->salvage() : Entries();
     if (file_ && logged)
         file_->keepLogOnClose();
     file_.reset();
     removeWithLogs(copyToCheck(path));
-    movedTo_ = moveAside(path);
-    if (movedTo_.empty() || open(path) != Opening::Fine)
+
+    const int number = freeNumber(path);
+    const fs::path salvage = salvageOf(path, number);
+    if (!step(RepairStep::WriteSalvage) || !File::writeWhole(salvage, saved) ||
+        !step(RepairStep::MoveFileAside) || !renamed(path, asideOf(path, number))) {
+        removeWithLogs(salvage);
+        held_ = std::move(saved); // for this run; the file is as it was found
+        return Opening::Unrepaired;
+    }
+    movedTo_ = asideOf(path, number);
+    std::ignore = syncFolder(path.parent_path()); // before the logs follow it
+    const Opening repaired = resumeRepair(path);
+    if (repaired == Opening::CannotCreate || open(path) != Opening::Fine) {
+        held_ = std::move(saved); // the next start puts the salvage in place
         return Opening::CannotCreate;
-    held_ = std::move(saved);
-    std::ignore = flush(); // if it fails, the first save tries again and reports
+    }
     return Opening::MovedAside;
+}
+
+// Once the damaged file has gone aside, the salvage beside it is whole: its logs follow it, and
+// the salvage takes the store's name. A salvage beside a store is one that was not finished, or
+// whose damaged file never went aside, which this start salvages again.
+Store::Opening Store::resumeRepair(const fs::path& path) {
+    Opening resumed = Opening::Fine;
+    std::error_code error;
+    for (const int number : salvagesBeside(path)) {
+        const fs::path salvage = salvageOf(path, number), aside = asideOf(path, number);
+        if (fs::exists(path, error)) {
+            removeWithLogs(salvage);
+            continue;
+        }
+        for (const char* log : logs)
+            if (fs::exists(withLog(path, log), error) &&
+                !(step(RepairStep::MoveLogAside) &&
+                  renamed(withLog(path, log), withLog(aside, log))))
+                return Opening::CannotCreate;
+        if (!syncFolder(path.parent_path()) || !step(RepairStep::PutSalvageInPlace) ||
+            !renamed(salvage, path) || !syncFolder(path.parent_path()))
+            return Opening::CannotCreate;
+        // The player was not told of the damage if the start that found it was cut short.
+        if (fs::exists(aside, error)) {
+            movedTo_ = aside;
+            resumed = Opening::MovedAside;
+        }
+    }
+    return resumed;
 }
 
 std::optional<Bytes> Store::read(const std::string& key) const {

@@ -4,6 +4,7 @@
 #include "platform/bytes.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,19 +24,28 @@ public:
     static constexpr std::string_view fileName = "Quarnet.sqlite";
     static constexpr int formatVersion = 1;
 
-    /// After the last three the file is left alone for the whole run: the store starts empty and
-    /// every flush fails, since a career that could not be shown must not be overwritten.
+    /// After `Unrepaired` and the three below it the file is left alone for the whole run: every
+    /// flush fails, since a career that could not be shown must not be overwritten.
     enum class Opening {
         Fine,
         MovedAside, ///< Unreadable, and now at `movedTo()` as found, with its logs beside it under
                     ///< the same name. What could be read was carried over.
-        Locked,     ///< Held by another program, which writes to it.
+        Unrepaired, ///< Unreadable, and left where it is as found, since there was no room for
+                    ///< what could be read of it. That is read from memory for this run.
+        Locked,     ///< Held by another game, or by another program that writes to it.
         NewerVersion,
         CannotCreate,
     };
 
-    /// Opens the file in `folder`, making both if need be.
-    explicit Store(const std::filesystem::path& folder);
+    /// The steps by which an unreadable file makes way for what could be read of it, in order.
+    /// `MoveLogAside` comes once for each log beside the file.
+    enum class RepairStep { WriteSalvage, MoveFileAside, MoveLogAside, PutSalvageInPlace };
+    /// Asked before each step. A step that it refuses fails, as a full disk would fail it.
+    using StepCheck = std::function<bool(RepairStep)>;
+
+    /// Opens the file in `folder`, making both if need be, and holds it until destroyed: a
+    /// second store on the same folder, in this process or another, opens as `Locked`.
+    explicit Store(const std::filesystem::path& folder, StepCheck beforeStep = {});
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -53,12 +63,18 @@ public:
 
 private:
     class File;
+    class Hold;
 
+    Opening start(const std::filesystem::path& path);
     Opening open(const std::filesystem::path& path);
     Opening checkCopy(const std::filesystem::path& path);
+    Opening resumeRepair(const std::filesystem::path& path);
     Opening replaceUnreadable(const std::filesystem::path& path, bool logged);
+    bool step(RepairStep repairStep) const;
     bool commit(const Entries& entries, bool clearFirst);
 
+    std::unique_ptr<Hold> hold_;
+    StepCheck beforeStep_;
     std::unique_ptr<File> file_;
     Entries held_;
     Opening opening_ = Opening::Fine;

@@ -10,8 +10,12 @@ std::string_view openingTrouble(Store::Opening opening) {
     switch (opening) {
     case Store::Opening::MovedAside:
         return "存档文件已损坏。能读出的存档都已保留，原文件另存在存档文件夹中，没有删除。";
+    case Store::Opening::Unrepaired:
+        return "存档文件已损坏，但磁盘空间不足，无法写下能读出的存档。原文件原样留在原处，本次"
+               "能读出的存档仍可打开，但无法保存任何进度。腾出空间后重新启动游戏，就会再次修复。";
     case Store::Opening::Locked:
-        return "存档文件正被另一个程序使用，本次无法读取或保存。请关闭它之后重新启动游戏。";
+        return "存档文件正被另一个运行中的游戏或程序使用，本次无法读取或保存。请关闭它之后重新启动"
+               "游戏。";
     case Store::Opening::NewerVersion:
         return "存档文件来自更新版本的游戏，没有被改动。本次无法读取或保存。";
     case Store::Opening::CannotCreate:

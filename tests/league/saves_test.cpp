@@ -77,7 +77,8 @@ TEST_F(Saving, TheFirstStartStoresTheFactoryLeagueAndLaterOnesFindItAsEdited) {
     ASSERT_TRUE(game.saves.saveData());
     EXPECT_EQ(storedKeys(), sharedKeys);
 
-    const Session later(folder, 2);
+    const StoreOnDisk onDisk(folder);
+    const Session later(onDisk, 2);
     EXPECT_EQ(later.report, StartUpReport{});
     EXPECT_TRUE(later.defaults == game.defaults);
     EXPECT_TRUE(later.names == builtInNames());
@@ -97,7 +98,8 @@ TEST_F(Saving, ThreeCareersComeBackEachAsItWas) {
     }
     EXPECT_EQ(storedKeys().size(), sharedKeys.size() + 3 * 12);
 
-    Session later(folder);
+    const StoreOnDisk onDisk(folder);
+    Session later(onDisk);
     for (const League& career : careers) {
         const int slot = career.vars.SaveSlotNumber;
         const SlotSummary card = later.saves.summary(slot);
@@ -155,7 +157,8 @@ TEST_F(Saving, ACareerCrownsItsOwnChampion) {
           "EastConfFinals", "WestConfFinals"})
         EXPECT_TRUE(keys.contains(name + "2")) << name;
 
-    Session later(folder);
+    const StoreOnDisk onDisk(folder);
+    Session later(onDisk);
     ASSERT_EQ(later.saves.loadData(1), LoadResult::Loaded);
     EXPECT_TRUE(later.league == first);
     ASSERT_EQ(later.saves.loadData(3), LoadResult::Loaded);
@@ -205,20 +208,28 @@ TEST_F(Saving, DamagedSharedTablesAreRebuiltAndTheCareersKept) {
 
     game.store.write("lastnames", {0x80});
     ASSERT_TRUE(game.store.flush());
-    const Session second(folder);
-    EXPECT_EQ(second.report, StartUpReport{.namesRebuilt = true});
-    EXPECT_TRUE(second.names == game.names);
-    EXPECT_TRUE(second.defaults == game.defaults);
-
-    game.store.write("DefaultRoster", edited("DefaultRoster", {0, 0}, 9999));
-    ASSERT_TRUE(game.store.flush());
-    Session third(folder);
-    EXPECT_EQ(third.report, StartUpReport{.defaultsRebuilt = true});
-    EXPECT_EQ(third.defaults.player(3).LastName, sampleDefaults().player(3).LastName);
-    ASSERT_EQ(third.saves.loadData(1), LoadResult::Loaded);
-    EXPECT_TRUE(third.league == game.league);
-
-    EXPECT_EQ(Session(folder).report, StartUpReport{});
+    const Bytes damagedRoster = edited("DefaultRoster", {0, 0}, 9999);
+    // The store as this game leaves it, which the starts below take in turn.
+    const StoreOnDisk onDisk(folder);
+    {
+        const Session second(onDisk);
+        EXPECT_EQ(second.report, StartUpReport{.namesRebuilt = true});
+        EXPECT_TRUE(second.names == game.names);
+        EXPECT_TRUE(second.defaults == game.defaults);
+    }
+    {
+        Session damaging(onDisk);
+        damaging.store.write("DefaultRoster", damagedRoster);
+        ASSERT_TRUE(damaging.store.flush());
+    }
+    {
+        Session third(onDisk);
+        EXPECT_EQ(third.report, StartUpReport{.defaultsRebuilt = true});
+        EXPECT_EQ(third.defaults.player(3).LastName, sampleDefaults().player(3).LastName);
+        ASSERT_EQ(third.saves.loadData(1), LoadResult::Loaded);
+        EXPECT_TRUE(third.league == game.league);
+    }
+    EXPECT_EQ(Session(onDisk).report, StartUpReport{});
 }
 
 TEST_F(Saving, AFailedSaveIsReportedAndKeepsTheLastGoodOne) {
@@ -229,14 +240,15 @@ TEST_F(Saving, AFailedSaveIsReportedAndKeepsTheLastGoodOne) {
         const FullDisk full;
         EXPECT_FALSE(game.saves.saveData());
     }
-    EXPECT_EQ(Session(folder).saves.summary(1).Wins, 0);
+    EXPECT_EQ(Session(StoreOnDisk(folder)).saves.summary(1).Wins, 0);
     ASSERT_TRUE(game.saves.saveData());
 
     game.league.userTeam().Wins = 2;
     game.league.FreeAgents.push_back(9999);
     EXPECT_FALSE(game.saves.saveData()) << "no load would take this league";
 
-    Session later(folder);
+    const StoreOnDisk onDisk(folder);
+    Session later(onDisk);
     ASSERT_EQ(later.saves.loadData(1), LoadResult::Loaded);
     EXPECT_EQ(later.league.userTeam().Wins, 1);
     EXPECT_EQ(later.defaults.player(3).LastName, "Edited");
@@ -253,12 +265,12 @@ TEST_F(Saving, TheFactoryResetErasesEverythingOrNothing) {
     }
     EXPECT_TRUE(game.defaults == before);
     ASSERT_TRUE(game.saves.saveData());
-    EXPECT_EQ(Session(folder).saves.loadData(2), LoadResult::Loaded);
+    EXPECT_EQ(Session(StoreOnDisk(folder)).saves.loadData(2), LoadResult::Loaded);
 
     ASSERT_TRUE(game.saves.FactoryReset(game.random));
     EXPECT_EQ(game.defaults.player(3).LastName, sampleDefaults().player(3).LastName);
     EXPECT_EQ(game.defaults.NewFranchiseLogo, std::nullopt);
-    EXPECT_TRUE(Session(folder, 2).defaults == game.defaults);
+    EXPECT_TRUE(Session(StoreOnDisk(folder), 2).defaults == game.defaults);
     ASSERT_TRUE(game.saves.saveData());
     EXPECT_EQ(storedKeys(), sharedKeys);
 }

@@ -5,11 +5,14 @@
 #include "support/temporary_folder.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using enum Store::Opening;
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
 
 std::string contentsOf(const fs::path& path) {
     std::ostringstream contents;
@@ -36,6 +46,17 @@ protected:
     }
 
     SQLite::Database stockTool() { return {file.string(), SQLite::OPEN_READWRITE}; }
+
+    /// What a start would read under `key` now; the store that runs keeps other stores out.
+    std::optional<Bytes> onDisk(const std::string& key) {
+        const SQLite::Database database = stockTool();
+        SQLite::Statement select(database, "SELECT value FROM entries WHERE key = ?");
+        select.bind(1, key);
+        if (!select.executeStep())
+            return std::nullopt;
+        const auto* first = static_cast<const std::uint8_t*>(select.getColumn(0).getBlob());
+        return Bytes(first, first + select.getColumn(0).getBytes());
+    }
 
     TemporaryFolder folder;
     fs::path file = folder.path() / Store::fileName;
@@ -68,14 +89,14 @@ TEST_F(Storing, AFullDiskFailsTheFlushWholeAndTheNextOneTriesAgain) {
         EXPECT_FALSE(store.flush());
         EXPECT_FALSE(store.replaceAll({{"c", large}}));
     }
-    EXPECT_EQ(Store(folder.path()).read("a"), Bytes{1});
+    EXPECT_EQ(onDisk("a"), Bytes{1});
     EXPECT_EQ(store.read("a"), Bytes{2});
 
     ASSERT_TRUE(store.flush());
-    EXPECT_TRUE(Store(folder.path()).read("b") == large);
+    EXPECT_TRUE(onDisk("b") == large);
     ASSERT_TRUE(store.replaceAll({{"c", {3}}}));
     EXPECT_EQ(store.read("a"), std::nullopt);
-    EXPECT_EQ(Store(folder.path()).read("c"), Bytes{3});
+    EXPECT_EQ(onDisk("c"), Bytes{3});
 }
 
 Bytes valueOfSave(std::uint8_t number) {
@@ -133,6 +154,65 @@ void saveAndGetKilled(const fs::path& folder, const Store::Entries& entries) {
     });
 }
 
+/// A game in a process of its own that has opened the store and holds it until it is killed.
+pid_t holdElsewhere(const fs::path& folder) {
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    const pid_t process = fork();
+    if (process == 0) {
+        const Store store(folder);
+        const char opened = store.opening() == Fine ? '+' : '-';
+        if (write(ready[1], &opened, 1) == 1)
+            pause();
+        _exit(1);
+    }
+    close(ready[1]);
+    char opened = 0;
+    EXPECT_EQ(read(ready[0], &opened, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(opened, '+');
+    return process;
+}
+
+/// Every file of the folder with its bytes.
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : namesIn(folder))
+        files[name] = contentsOf(folder / name);
+    return files;
+}
+
+TEST_F(Storing, ARunningGameKeepsEveryOtherGameOffItsStoreAndAKilledOneKeepsNobodyOff) {
+    save({{"a", {1}}});
+    const auto expectKeptOff = [&] {
+        const auto before = filesIn(folder.path());
+        {
+            Store second(folder.path());
+            EXPECT_EQ(second.opening(), Locked);
+            EXPECT_EQ(second.read("a"), std::nullopt);
+            second.write("a", {2});
+            EXPECT_FALSE(second.flush());
+            EXPECT_FALSE(second.replaceAll({}));
+        }
+        EXPECT_TRUE(filesIn(folder.path()) == before) << "a game kept off changed the folder";
+    };
+    {
+        Store first(folder.path()); // in this process
+        first.write("a", {3});
+        ASSERT_TRUE(first.flush()); // which leaves a log beside the file
+        expectKeptOff();
+        EXPECT_EQ(first.read("a"), Bytes{3});
+    }
+    const pid_t other = holdElsewhere(folder.path()); // and in another
+    expectKeptOff();
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+
+    const Store next(folder.path());
+    EXPECT_EQ(next.opening(), Fine);
+    EXPECT_EQ(next.read("a"), Bytes{3});
+}
+
 /// A store saved once, then again by a game that was killed before it closed the store, which
 /// leaves that save in the log; then noise over a page that only the first save wrote.
 class KilledAndDamaged : public Storing {
@@ -158,6 +238,33 @@ protected:
     static fs::path logOf(const fs::path& path) { return fs::path(path) += "-wal"; }
     static fs::path indexOf(const fs::path& path) { return fs::path(path) += "-shm"; }
 
+    /// The folder as it was after the set-up, and nothing else in it.
+    void layDamagedStoreAgain() {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+            fs::remove(entry.path());
+        std::ofstream(file, std::ios::binary) << damaged;
+        std::ofstream(log, std::ios::binary) << logFound;
+        std::ofstream(index, std::ios::binary) << indexFound;
+    }
+
+    /// The next start moves the file aside with its logs as found, and keeps what could be read.
+    void expectRepaired() {
+        const Store store(folder.path());
+        EXPECT_EQ(store.opening(), MovedAside);
+        EXPECT_EQ(store.movedTo(), fs::path(file) += ".damaged-1");
+        EXPECT_TRUE(contentsOf(store.movedTo()) == damaged);
+        EXPECT_TRUE(contentsOf(logOf(store.movedTo())) == logFound);
+        EXPECT_TRUE(contentsOf(indexOf(store.movedTo())) == indexFound);
+        EXPECT_TRUE(store.read("a") == second);
+        EXPECT_TRUE(store.read("b") == Bytes());
+        EXPECT_EQ(store.read("c"), Bytes{3});
+        EXPECT_EQ(namesIn(folder.path()),
+                  (std::set<std::string>{"Quarnet.sqlite", "Quarnet.sqlite-shm",
+                                         "Quarnet.sqlite-wal", "Quarnet.sqlite.lock",
+                                         "Quarnet.sqlite.damaged-1", "Quarnet.sqlite.damaged-1-shm",
+                                         "Quarnet.sqlite.damaged-1-wal"}));
+    }
+
     const Bytes second = Bytes(200'000, 'c');
     const fs::path log = logOf(file), index = indexOf(file);
     std::string damaged, logFound, indexFound;
@@ -174,12 +281,64 @@ TEST_F(KilledAndDamaged, TheStoreIsMovedAsideWithItsLogAsTheyWereFound) {
     EXPECT_EQ(store.read("c"), Bytes{3});
 }
 
-TEST_F(KilledAndDamaged, WithNoRoomForACopyTheLogIsStillNotFoldedIntoTheFile) {
-    const FullDisk full(1 << 16); // room for the index of the log, not for a copy
-    const Store store(folder.path());
-    EXPECT_EQ(store.opening(), CannotCreate);
-    EXPECT_TRUE(contentsOf(store.movedTo()) == damaged);
-    EXPECT_TRUE(contentsOf(logOf(store.movedTo())) == logFound);
+TEST_F(KilledAndDamaged, WithNoRoomForTheSalvageTheFileStaysAsFoundUntilAStartWithRoom) {
+    {
+        const FullDisk full(1 << 16); // room for the index of the log, not for a copy
+        Store store(folder.path());
+        EXPECT_EQ(store.opening(), Unrepaired);
+        EXPECT_TRUE(store.read("a") == second) << "what could be read, for this run";
+        store.write("a", {1});
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_TRUE(contentsOf(file) == damaged);
+    EXPECT_TRUE(contentsOf(log) == logFound);
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::set<std::string>{"Quarnet.sqlite", "Quarnet.sqlite-shm", "Quarnet.sqlite-wal",
+                                     "Quarnet.sqlite.lock"}));
+    indexFound = contentsOf(index); // which reading the file where it lies may have rebuilt
+    expectRepaired();
+}
+
+TEST_F(KilledAndDamaged, AStartKilledOrFailingAtAnyStepOfTheRepairLosesNothing) {
+    using enum Store::RepairStep;
+    std::vector<Store::RepairStep> steps;
+    {
+        Store seen(folder.path(), [&](Store::RepairStep step) {
+            steps.push_back(step);
+            return true;
+        });
+    }
+    ASSERT_EQ(steps, (std::vector{WriteSalvage, MoveFileAside, MoveLogAside, MoveLogAside,
+                                  PutSalvageInPlace}));
+    for (int stopped = 0; stopped < std::ssize(steps); ++stopped) {
+        for (const bool killed : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} at step {}", killed ? "killed" : "failed", stopped));
+            layDamagedStoreAgain();
+            auto stopAt = [stopped, count = 0](Store::RepairStep) mutable {
+                return count++ != stopped;
+            };
+            if (killed) {
+                runAndGetKilled([&] {
+                    const Store store(folder.path(), [&](Store::RepairStep step) {
+                        if (!stopAt(step))
+                            dieNow();
+                        return true;
+                    });
+                });
+            } else {
+                const Store store(folder.path(), stopAt);
+                // Until the file has gone aside, the start leaves it as it was found.
+                EXPECT_EQ(store.opening(), stopped < 2 ? Unrepaired : CannotCreate);
+                EXPECT_TRUE(store.read("a") == second);
+                if (stopped < 2) {
+                    EXPECT_TRUE(contentsOf(file) == damaged);
+                    EXPECT_TRUE(contentsOf(log) == logFound);
+                    EXPECT_TRUE(contentsOf(index) == indexFound);
+                }
+            }
+            expectRepaired();
+        }
+    }
 }
 
 TEST_F(Storing, ANewerStoreLeftWithTheLogOfAKilledGameKeepsBoth) {

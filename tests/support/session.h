@@ -7,6 +7,8 @@
 #include "platform/random.h"
 #include "support/temporary_folder.h"
 
+#include <filesystem>
+
 namespace zelvor {
 
 struct Session {
@@ -26,6 +28,20 @@ struct Session {
     NamePools names;
     Saves saves{store, league, defaults, names};
     StartUpReport report = saves.startUp(random);
+};
+
+/// A folder with the store of `folder` as the disk holds it now: what a start would find if the
+/// game that holds the store were killed at this moment. That game keeps other starts out.
+class StoreOnDisk : public TemporaryFolder {
+public:
+    explicit StoreOnDisk(const TemporaryFolder& folder) {
+        namespace fs = std::filesystem;
+        for (const char* part : {"", "-wal"}) {
+            const fs::path file = fs::path(folder.path() / Store::fileName) += part;
+            if (fs::exists(file))
+                fs::copy_file(file, fs::path(path() / Store::fileName) += part);
+        }
+    }
 };
 
 } // namespace zelvor
