@@ -193,13 +193,21 @@ public:
     }
 
     /// A new file at `path` that holds `entries` and outlasts a loss of power, with nothing beside
-    /// it; or nothing at all.
-    static bool writeWhole(const fs::path& path, const Entries& entries) {
+    /// it; or nothing at all. It tells of the file that it repairs, `movedTo`, until
+    /// `forgetRepair`.
+    static bool writeWhole(const fs::path& path, const Entries& entries, const fs::path& movedTo) {
         removeWithLogs(path);
         try {
             File file(path);
             file.prepare(Journal::Rollback);
-            file.commit(entries, false);
+            SQLite::Transaction transaction(file.database_, SQLite::TransactionBehavior::IMMEDIATE);
+            file.database_.exec("CREATE TABLE repairNotTold(movedTo TEXT)");
+            SQLite::Statement tell(file.database_, "INSERT INTO repairNotTold VALUES(?)");
+            tell.bind(1, movedTo.filename().string());
+            tell.exec();
+            for (const auto& [key, value] : entries)
+                file.put(key, value);
+            transaction.commit();
         } catch (const SQLite::Exception&) {
             removeWithLogs(path);
             return false;
@@ -210,6 +218,19 @@ public:
         }
         return true;
     }
+
+    /// The name of the damaged file that this one repairs, if the player was not told of it.
+    std::optional<std::string> untoldRepair() {
+        if (database_.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'repairNotTold'")
+                .getInt() == 0)
+            return std::nullopt;
+        SQLite::Statement select(database_, "SELECT movedTo FROM repairNotTold");
+        if (!select.executeStep())
+            return std::nullopt;
+        return select.getColumn(0).getString();
+    }
+
+    void forgetRepair() { database_.exec("DROP TABLE IF EXISTS repairNotTold"); }
 
     /// Closing then leaves the log as it is, instead of folding it into the file.
     void keepLogOnClose() {
@@ -349,9 +370,8 @@ Store::Opening Store::start(const fs::path& path) {
         break;
     }
     removeWithLogs(copyToCheck(path)); // what a check cut short left behind
-    const Opening resumed = resumeRepair(path);
-    if (resumed == Opening::CannotCreate)
-        return resumed;
+    if (!resumeRepair(path))
+        return Opening::CannotCreate;
 
     const bool logged = hasLogs(path);
     Opening found = Opening::Fine;
@@ -362,17 +382,41 @@ Store::Opening Store::start(const fs::path& path) {
     if (found == Opening::Fine)
         found = open(path);
     if (found == Opening::MovedAside)
-        found = replaceUnreadable(path, logged);
-    switch (found) {
-    case Opening::Fine:
-        return resumed;
-    case Opening::MovedAside:
-        return found;
-    default:
+        return replaceUnreadable(path, logged);
+    if (found != Opening::Fine) {
         if (file_ && logged)
             file_->keepLogOnClose(); // left alone, log and all
         file_.reset();
         return found;
+    }
+    return untoldRepair(path);
+}
+
+// A start that repairs the store may be cut short before the player hears of it; the repaired
+// file tells of it until the player has been told.
+Store::Opening Store::untoldRepair(const fs::path& path) {
+    try {
+        // Only a name that the repair gives, so that the file cannot point elsewhere.
+        const std::optional<std::string> aside = file_->untoldRepair();
+        const std::string prefix = path.filename().string() + ".damaged-";
+        if (aside && aside->starts_with(prefix) && aside->size() > prefix.size() &&
+            std::all_of(aside->begin() + std::ssize(prefix), aside->end(),
+                        [](char digit) { return digit >= '0' && digit <= '9'; })) {
+            movedTo_ = path.parent_path() / *aside;
+            return Opening::MovedAside;
+        }
+    } catch (const SQLite::Exception&) {
+    }
+    return Opening::Fine;
+}
+
+void Store::repairTold() {
+    if (file_ && opening_ == Opening::MovedAside) {
+        try {
+            file_->forgetRepair();
+        } catch (const SQLite::Exception&) {
+            // then the next start tells again
+        }
     }
 }
 
@@ -424,28 +468,31 @@ Store::Opening Store::replaceUnreadable(const fs::path& path, bool logged) {
     removeWithLogs(copyToCheck(path));
 
     const int number = freeNumber(path);
-    const fs::path salvage = salvageOf(path, number);
-    if (!step(RepairStep::WriteSalvage) || !File::writeWhole(salvage, saved) ||
-        !step(RepairStep::MoveFileAside) || !renamed(path, asideOf(path, number))) {
+    const fs::path salvage = salvageOf(path, number), aside = asideOf(path, number);
+    if (!step(RepairStep::WriteSalvage) || !File::writeWhole(salvage, saved, aside) ||
+        !step(RepairStep::MoveFileAside) || !renamed(path, aside)) {
         removeWithLogs(salvage);
         held_ = std::move(saved); // for this run; the file is as it was found
         return Opening::Unrepaired;
     }
-    movedTo_ = asideOf(path, number);
     std::ignore = syncFolder(path.parent_path()); // before the logs follow it
-    const Opening repaired = resumeRepair(path);
-    if (repaired == Opening::CannotCreate || open(path) != Opening::Fine) {
-        held_ = std::move(saved); // the next start puts the salvage in place
+    if (!resumeRepair(path)) {
+        held_ = std::move(saved); // the next start puts the salvage in place, and tells
         return Opening::CannotCreate;
+    }
+    movedTo_ = aside;
+    if (open(path) != Opening::Fine) {
+        file_.reset(); // repaired, but nothing can be saved in this run
+        held_ = std::move(saved);
     }
     return Opening::MovedAside;
 }
 
 // Once the damaged file has gone aside, the salvage beside it is whole: its logs follow it, and
 // the salvage takes the store's name. A salvage beside a store is one that was not finished, or
-// whose damaged file never went aside, which this start salvages again.
-Store::Opening Store::resumeRepair(const fs::path& path) {
-    Opening resumed = Opening::Fine;
+// whose damaged file never went aside, which this start salvages again. False if the salvage
+// could not be put in place.
+bool Store::resumeRepair(const fs::path& path) {
     std::error_code error;
     for (const int number : salvagesBeside(path)) {
         const fs::path salvage = salvageOf(path, number), aside = asideOf(path, number);
@@ -457,17 +504,12 @@ Store::Opening Store::resumeRepair(const fs::path& path) {
             if (fs::exists(withLog(path, log), error) &&
                 !(step(RepairStep::MoveLogAside) &&
                   renamed(withLog(path, log), withLog(aside, log))))
-                return Opening::CannotCreate;
+                return false;
         if (!syncFolder(path.parent_path()) || !step(RepairStep::PutSalvageInPlace) ||
             !renamed(salvage, path) || !syncFolder(path.parent_path()))
-            return Opening::CannotCreate;
-        // The player was not told of the damage if the start that found it was cut short.
-        if (fs::exists(aside, error)) {
-            movedTo_ = aside;
-            resumed = Opening::MovedAside;
-        }
+            return false;
     }
-    return resumed;
+    return true;
 }
 
 std::optional<Bytes> Store::read(const std::string& key) const {

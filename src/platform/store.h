@@ -29,7 +29,8 @@ public:
     enum class Opening {
         Fine,
         MovedAside, ///< Unreadable, and now at `movedTo()` as found, with its logs beside it under
-                    ///< the same name. What could be read was carried over.
+                    ///< the same name. What could be read was carried over; if the disk then
+                    ///< refuses the repaired file, it is read from memory and flushes fail.
         Unrepaired, ///< Unreadable, and left where it is as found, since there was no room for
                     ///< what could be read of it. That is read from memory for this run.
         Locked,     ///< Held by another game, or by another program that writes to it.
@@ -60,6 +61,10 @@ public:
     [[nodiscard]] bool flush();
     /// Erases every key and stores `entries` in one durable transaction, or changes nothing.
     [[nodiscard]] bool replaceAll(const Entries& entries);
+    /// After `MovedAside`, once the player has been told: later starts open as `Fine`. Until
+    /// then each start tells of the repair again, since the one that made it may have been cut
+    /// short before it could.
+    void repairTold();
 
 private:
     class File;
@@ -68,7 +73,8 @@ private:
     Opening start(const std::filesystem::path& path);
     Opening open(const std::filesystem::path& path);
     Opening checkCopy(const std::filesystem::path& path);
-    Opening resumeRepair(const std::filesystem::path& path);
+    bool resumeRepair(const std::filesystem::path& path);
+    Opening untoldRepair(const std::filesystem::path& path);
     Opening replaceUnreadable(const std::filesystem::path& path, bool logged);
     bool step(RepairStep repairStep) const;
     bool commit(const Entries& entries, bool clearFirst);

@@ -48,9 +48,10 @@ void reportStartUp(App& app, const StartUpReport& report) {
         AddAlertPage(app, "数据已修复", "姓名库已损坏，已恢复为出厂数据。" + careers);
     if (report.defaultsRebuilt)
         AddAlertPage(app, "数据已修复", "默认名单已损坏，已恢复为出厂数据。" + careers);
-    if (report.opening != Store::Opening::Fine)
+    if (report.opening != Store::Opening::Fine) {
         AddAlertPage(app, "存档文件有问题", openingTrouble(report.opening));
-    else if (report.saveFailed)
+        app.Quarnet.repairTold();
+    } else if (report.saveFailed)
         warnOfFailedSave(app);
 }
 

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
+#include <thread>
 
 namespace zelvor {
 namespace {
@@ -25,6 +28,13 @@ int trialCount() {
 }
 
 constexpr int playedSlot = 2;
+
+/// Empty for a file that is not there.
+std::string contentsOf(const fs::path& path) {
+    std::ostringstream contents;
+    contents << std::ifstream(path, std::ios::binary).rdbuf();
+    return contents.str();
+}
 
 void playToNextSave(League& league, Random& random) {
     Match match;
@@ -70,14 +80,20 @@ protected:
         return std::move(next.league);
     }
 
-    /// Each career comes back exactly, or the player is told of its loss; and saving works again.
-    void expectNoSilentLoss(const std::string& damage) {
+    /// Each career comes back exactly, or the player is told of its loss, now or by `toldBefore`;
+    /// and saving works again.
+    void expectNoSilentLoss(const std::string& damage, bool toldBefore = false) {
+        expectNoSilentLoss(damage, careers, toldBefore);
+    }
+    void expectNoSilentLoss(const std::string& damage, const std::map<int, League>& saved,
+                            bool toldBefore) {
         Session next(folder);
-        const bool fileReported = next.report.opening == MovedAside;
-        EXPECT_TRUE(fileReported || next.report.opening == Fine);
+        const bool fileReported = next.report.opening == MovedAside || toldBefore;
+        EXPECT_TRUE(next.report.opening == MovedAside || next.report.opening == Fine)
+            << static_cast<int>(next.report.opening);
         EXPECT_TRUE(next.defaults == defaults || fileReported || next.report.defaultsRebuilt);
         EXPECT_TRUE(next.names == sampleNames());
-        for (const auto& [slot, career] : careers) {
+        for (const auto& [slot, career] : saved) {
             const LoadResult result = next.saves.loadData(slot);
             if (result == LoadResult::Loaded)
                 EXPECT_TRUE(next.league == career) << "slot " << slot;
@@ -86,9 +102,52 @@ protected:
             ++outcomes[damage + (result == LoadResult::Loaded ? ": slot kept" : ": loss told")];
         }
         EXPECT_TRUE(next.save(moment(0), playedSlot));
-        if (fileReported)
+        if (!next.store.movedTo().empty())
             fs::remove(next.store.movedTo());
     }
+
+    /// The store as the set-up left it, and nothing else in the folder. With `killedAfterASave`,
+    /// the played career's next save is in the log beside it, as a game killed after it leaves it.
+    void laySoundStore(bool killedAfterASave) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+            if (entry.path().filename() != "sound")
+                fs::remove(entry.path());
+        fs::copy_file(sound(), file);
+        saved = careers;
+        if (!killedAfterASave)
+            return;
+        saved[playedSlot] = moment(0);
+        const pid_t game = fork();
+        if (game == 0) {
+            Session killed(folder);
+            if (killed.save(moment(0), playedSlot))
+                kill(getpid(), SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save before the kill failed";
+        ASSERT_TRUE(fs::exists(fs::path(file) += "-wal"));
+    }
+
+    /// Cuts the file short or lays noise or zeros over one of its blocks or pages; says which.
+    std::string damageFile() {
+        const auto fileSize = static_cast<int>(fs::file_size(file));
+        if (random.below(3) == 0) {
+            fs::resize_file(file, random.below(fileSize));
+            return "cut short";
+        }
+        std::string page(random.below(2) == 0 ? 4096 : 32768, '\0');
+        if (random.below(2) == 0)
+            std::ranges::generate(page, [&] { return static_cast<char>(random.below(256)); });
+        const auto pageSize = static_cast<int>(page.size());
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+                .seekp(std::streamoff{random.below(fileSize / pageSize)} * pageSize)
+            << page;
+        return "overwritten";
+    }
+
+    fs::path sound() const { return folder.path() / "sound"; }
 
     const int trials = trialCount();
     TemporaryFolder folder;
@@ -98,6 +157,7 @@ protected:
     std::map<int, League> careers;
     std::vector<League> moments;
     std::map<std::string, int> outcomes;
+    std::map<int, League> saved; ///< What the store on the disk holds, by slot.
 };
 
 TEST_F(LostPower, AKilledGameLeavesTheLastSaveOrTheOneUnderWay) {
@@ -161,6 +221,86 @@ TEST_F(LostPower, ADamagedFileLosesNoCareerInSilence) {
                 .seekp(std::streamoff{random.below(fileSize / pageSize)} * pageSize)
             << page;
         expectNoSilentLoss("overwritten");
+    }
+}
+
+/// Where a start that repairs the store was when it was killed, by what it left in the folder.
+std::string stageOfRepair(const fs::path& file) {
+    const auto beside = [&](const char* name) { return fs::exists(fs::path(file) += name); };
+    if (beside(".salvage-1"))
+        return fs::exists(file) ? "salvage under way" : "file moved aside, salvage not in place";
+    if (beside(".damaged-1"))
+        return "repair done";
+    return beside(".checking") ? "checking a copy" : "before the salvage";
+}
+
+TEST_F(LostPower, AStartKilledWhileItRepairsTheStoreLosesNoCareerInSilence) {
+    fs::copy_file(file, sound());
+    // How long a repairing start takes here, so that a slow machine is hit at the same moments.
+    auto lasting = std::chrono::nanoseconds::zero();
+    for (int trial = 0; trial < trials && !HasFailure(); ++trial) {
+        SCOPED_TRACE(trial);
+        laySoundStore(trial % 2 == 1);
+        const std::string damage = damageFile() + (trial % 2 == 1 ? ", beside a log" : "");
+        if (trial == 0) {
+            const auto start = std::chrono::steady_clock::now();
+            {
+                const StoreOnDisk copy(folder);
+                const Session measured(copy);
+            }
+            lasting = std::chrono::steady_clock::now() - start;
+        }
+        // The start runs in a process of its own, which says whether it told of damage.
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            Session started(folder);
+            const bool told = started.report.opening == MovedAside;
+            if (told)
+                started.store.repairTold(); // as the game does once it has shown the news
+            if (write(ends[1], told ? "+" : "-", 1) == 1)
+                pause();
+            _exit(1);
+        }
+        close(ends[1]);
+        std::this_thread::sleep_for(lasting * random.real(0, 1.2));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        char told = 0;
+        const bool over = read(ends[0], &told, 1) == 1;
+        close(ends[0]);
+        const std::string stage = over ? "start over" : stageOfRepair(file);
+        ++outcomes["killed: " + stage];
+        SCOPED_TRACE(stage + ", " + damage);
+        expectNoSilentLoss(damage, saved, over && told == '+');
+    }
+}
+
+TEST_F(LostPower, AFullDiskAtARepairLeavesTheFileAsFoundUntilAStartWithRoom) {
+    fs::copy_file(file, sound());
+    const auto fileSize = static_cast<int>(fs::file_size(file));
+    for (int trial = 0; trial < trials && !HasFailure(); ++trial) {
+        SCOPED_TRACE(trial);
+        laySoundStore(trial % 2 == 1);
+        const std::string damage = damageFile() + (trial % 2 == 1 ? ", beside a log" : "");
+        const std::string damaged = contentsOf(file), log = contentsOf(fs::path(file) += "-wal");
+        Store::Opening opening = Fine;
+        {
+            const FullDisk full(random.below(fileSize));
+            Session game(folder);
+            opening = game.report.opening;
+            EXPECT_TRUE(opening != Locked && opening != NewerVersion) << static_cast<int>(opening);
+            if (opening == Unrepaired) {
+                EXPECT_FALSE(game.save(moment(1), playedSlot)) << "nothing can be saved";
+            }
+        }
+        if (opening == Unrepaired) {
+            EXPECT_TRUE(contentsOf(file) == damaged) << "the file left in place was changed";
+            EXPECT_TRUE(contentsOf(fs::path(file) += "-wal") == log);
+            ++outcomes[damage + ": no room for the repair"];
+        }
+        expectNoSilentLoss(damage, saved, opening == MovedAside || opening == Unrepaired);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "driver/screen_test.h"
 
+#include <fstream>
+
 namespace zelvor {
 namespace {
 
@@ -30,6 +32,29 @@ TEST_F(MainMenuTest, DifficultyCyclesAndAConfirmPresetsItAgain) {
     EXPECT_FALSE(game.node("MainMenuImg.GameSelection.Long").glowing());
     game.tap("MainMenuImg.DifficultyLvlMovie");
     EXPECT_EQ(box(), "Pro 70.1 25百万");
+}
+
+TEST_F(MainMenuTest, ASecondGameOnTheStoreIsToldAtOnceThatAnotherHoldsIt) {
+    Driver second(folder.path(), 2);
+    EXPECT_EQ(second.text("AlertPage.Title"), "存档文件有问题");
+    EXPECT_EQ(second.text("AlertPage.Alert"),
+              "存档文件正被另一个运行中的游戏或程序使用，本次无法读取或保存。请关闭它之后重新启动游"
+              "戏。");
+    EXPECT_FALSE(game.shows("AlertPage"));
+}
+
+TEST_F(MainMenuTest, TheStartThatRepairsTheStoreTellsOfItAndNoLaterStartDoes) {
+    const TemporaryFolder own;
+    { const Driver first(own.path(), 1); }
+    std::ofstream(own.path() / Store::fileName) << "no store";
+    {
+        Driver repairing(own.path(), 1);
+        EXPECT_EQ(repairing.text("AlertPage.Title"), "存档文件有问题");
+        EXPECT_EQ(repairing.text("AlertPage.Alert"),
+                  "存档文件已损坏。能读出的存档都已保留，原文件另存在存档文件夹中，没有删除。");
+    }
+    Driver later(own.path(), 1);
+    EXPECT_FALSE(later.shows("AlertPage"));
 }
 
 } // namespace
