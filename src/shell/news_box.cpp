@@ -11,27 +11,35 @@ constexpr int newsPerPage = 13;
 constexpr ui::Color signedByUser{0x0099FF}, lostByUser{0xFF0000};
 
 constexpr ui::Rect newsLineBox(int index) {
-    return {10, 40 + 40 * index, 940, 36};
+    return {10, 40 + 40 * index, 650, 36};
 }
+
+// The box closes onto the free-agent list or onto the hub, and a second tap where its button was
+// must press nothing there. The menus fill the bottom's whole width and the header's buttons its
+// right corner, so the button sits beside the lines, halfway between the side panel's arrows and
+// its profile button.
+constexpr ui::Rect sidePanel{670, 40, 280, 516};
+constexpr ui::Rect doneBox{684, 270, 252, 56};
 
 struct AlertList : ui::Symbol {
     AlertList() : Symbol("AlertList") {
         setBackground(theme::ground, 0);
         for (int index = 0; index < newsPerPage; ++index)
             plate(newsLineBox(index), theme::vacant, 6);
-        addKey(24, signedByUser, "与你签约");
-        addKey(154, lostByUser, "你的报价被超过");
+        addKey(0, signedByUser, "与你签约");
+        addKey(1, lostByUser, "你的报价被超过");
     }
 
-    void addKey(double left, ui::Color color, std::string_view meaning) {
-        plate({left, 596, 12, 12}, color, 6);
-        label(meaning, {left + 20, 590, 110, 24}, theme::caption.sized(15));
+    void addKey(int index, ui::Color color, std::string_view meaning) {
+        const double top = sidePanel.y + 20 + 34 * index;
+        plate({sidePanel.x + 18, top + 6, 12, 12}, color, 6);
+        label(meaning, {sidePanel.x + 40, top, 220, 24}, theme::caption.sized(15));
     }
 
     ui::Plate& band = headerBand(36);
     ui::Text& Title = text("Title", {24, 0, 400, 34}, theme::title.sized(21), "消息");
-    ui::Plate& footer = plate({0, 564, ui::canvas.w, 76}, theme::panel, 0);
-    ui::Button& Done = button("Done", {730, 574, 220, 56}, "确定", theme::accentButton);
+    ui::Plate& panel = plate(sidePanel, theme::panel, 6);
+    ui::Button& Done = button("Done", doneBox, "确定", theme::accentButton);
 };
 
 struct TextLineMC : ui::Row {

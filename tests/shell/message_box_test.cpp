@@ -1,6 +1,8 @@
 #include "driver/screen_test.h"
 #include "shell/message_box.h"
 #include "shell/news_box.h"
+#include "shell/routes.h"
+#include "support/sample_season.h"
 
 namespace zelvor {
 namespace {
@@ -30,6 +32,30 @@ TEST_F(MessageBox, TheNewsIsReadThirteenLinesAtATimeAndUsedUp) {
         }
         EXPECT_EQ(shown, pages);
         EXPECT_TRUE(league().LeagueNews.empty());
+    }
+}
+
+TEST_F(MessageBox, ASecondTapWhereTheNewsClosedFindsNothingToPress) {
+    startCareer(game);
+    sweepUntil(league(), PlayoffStage::EndOfYear);
+    MainGame(app());
+    // A week of free agency ends on the list of free agents, the last one at the hub.
+    for (const auto& [week, under] : {std::pair{SeasonPhase::FreeAgencyWeek2, "FreeAgentsMCnD"},
+                                      {SeasonPhase::FreeAgencyLastWeek, "MainTeamMenu"}}) {
+        league().vars.SeasonPhase = week;
+        FreeAgency(app());
+        addNews(league(), "新闻", 3, 3);
+        game.tap("OffSeasonTasks.Next");
+        const ui::Rect done = game.node("AlertList.Done").boxOnCanvas().inset(1, 1);
+        while (game.shows("AlertList"))
+            game.tap("AlertList.Done");
+        ASSERT_TRUE(game.shows(under));
+        for (const ui::Point spot :
+             {done.centre(), ui::Point{done.x, done.y}, ui::Point{done.right(), done.y},
+              ui::Point{done.x, done.bottom()}, ui::Point{done.right(), done.bottom()}})
+            if (const ui::Node* hit = app().screen.stage.targetAt(spot))
+                ADD_FAILURE() << hit->name() << " takes a tap at " << spot.x << ", " << spot.y
+                              << " beside " << under;
     }
 }
 
