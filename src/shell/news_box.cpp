@@ -11,14 +11,14 @@ constexpr int newsPerPage = 13;
 constexpr ui::Color signedByUser{0x0099FF}, lostByUser{0xFF0000};
 
 constexpr ui::Rect newsLineBox(int index) {
-    return {10, 40 + 40 * index, 650, 36};
+    return {10, 44 + 45 * index, 650, 41};
 }
 
 // The box closes onto the free-agent list or onto the hub, and a second tap where its button was
 // must press nothing there. The menus fill the bottom's whole width and the header's buttons its
 // right corner, so the button sits beside the lines, halfway between the side panel's arrows and
 // its profile button.
-constexpr ui::Rect sidePanel{670, 40, 280, 516};
+constexpr ui::Rect sidePanel{670, 44, 280, 581};
 constexpr ui::Rect doneBox{684, 270, 252, 56};
 
 struct AlertList : ui::Symbol {
