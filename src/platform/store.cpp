@@ -126,22 +126,29 @@ int freeNumber(const fs::path& path) {
     return number;
 }
 
+/// The number of a name that `numbered` gives the store at `path`, such as its salvage N.
+std::optional<int> numberOf(std::string_view name, const fs::path& path,
+                            fs::path (*numbered)(const fs::path&, int)) {
+    const std::string zero = numbered(path.filename(), 0).string();
+    const std::string_view before = std::string_view(zero).substr(0, zero.size() - 1); // no "0"
+    if (!name.starts_with(before))
+        return std::nullopt;
+    const std::string_view digits = name.substr(before.size());
+    int number = 0;
+    const auto [end, problem] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (problem != std::errc() || end != digits.data() + digits.size() || number <= 0)
+        return std::nullopt;
+    return number;
+}
+
 /// The numbers of the salvages beside the store, as a repair that was cut short leaves them.
 std::vector<int> salvagesBeside(const fs::path& path) {
-    const std::string prefix = path.filename().string() + ".salvage-";
     std::vector<int> numbers;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix))
-            continue;
-        const std::string_view digits = std::string_view(name).substr(prefix.size());
-        int number = 0;
-        const auto [end, problem] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (problem == std::errc() && end == digits.data() + digits.size() && number > 0)
-            numbers.push_back(number);
-    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error))
+        if (const auto number = numberOf(entry.path().filename().string(), path, salvageOf))
+            numbers.push_back(*number);
     std::ranges::sort(numbers);
     return numbers;
 }
@@ -320,7 +327,10 @@ public:
     enum class Outcome { Held, HeldElsewhere, NoFile };
 
     explicit Hold(const fs::path& lock)
-        : handle_(::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {}
+        : handle_(::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (handle_ < 0) // a lock file that another user made can still be locked
+            handle_ = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     ~Hold() {
         if (handle_ >= 0)
             ::close(handle_); // and with it the lock
@@ -328,18 +338,21 @@ public:
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
 
-    Outcome take() const {
+    Outcome take() {
         if (handle_ < 0)
             return Outcome::NoFile;
         // Each opening of the file is a holder of its own, so a second store in this process
-        // is kept out as well as one in another.
-        if (::flock(handle_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
-            return Outcome::Held; // where the file system has no locks, the game still runs
-        return Outcome::HeldElsewhere;
+        // is kept out as well as one in another. Where the file system has no locks, the game
+        // runs all the same, held by nothing.
+        held_ = ::flock(handle_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        return held_ ? Outcome::Held : Outcome::HeldElsewhere;
     }
+
+    bool held() const { return held_; }
 
 private:
     int handle_;
+    bool held_ = false;
 };
 
 fs::path userDataFolder() {
@@ -353,7 +366,8 @@ Store::Store(const fs::path& folder, StepCheck beforeStep) : beforeStep_(std::mo
     const fs::path path = folder / fileName;
     opening_ = start(path);
     // What a full disk leaves of a new file must not look like damage at the next start.
-    if (opening_ == Opening::CannotCreate && fs::file_size(path, reportedByOpening) == 0)
+    if (opening_ == Opening::CannotCreate && hold_->held() &&
+        fs::file_size(path, reportedByOpening) == 0)
         fs::remove(path, reportedByOpening);
 }
 
@@ -396,13 +410,10 @@ Store::Opening Store::start(const fs::path& path) {
 // file tells of it until the player has been told.
 Store::Opening Store::untoldRepair(const fs::path& path) {
     try {
-        // Only a name that the repair gives, so that the file cannot point elsewhere.
+        // Only a name that a repair gives, so that the file cannot point elsewhere.
         const std::optional<std::string> aside = file_->untoldRepair();
-        const std::string prefix = path.filename().string() + ".damaged-";
-        if (aside && aside->starts_with(prefix) && aside->size() > prefix.size() &&
-            std::all_of(aside->begin() + std::ssize(prefix), aside->end(),
-                        [](char digit) { return digit >= '0' && digit <= '9'; })) {
-            movedTo_ = path.parent_path() / *aside;
+        if (const auto number = aside ? numberOf(*aside, path, asideOf) : std::nullopt) {
+            movedTo_ = asideOf(path, *number);
             return Opening::MovedAside;
         }
     } catch (const SQLite::Exception&) {
@@ -475,7 +486,6 @@ Store::Opening Store::replaceUnreadable(const fs::path& path, bool logged) {
         held_ = std::move(saved); // for this run; the file is as it was found
         return Opening::Unrepaired;
     }
-    std::ignore = syncFolder(path.parent_path()); // before the logs follow it
     if (!resumeRepair(path)) {
         held_ = std::move(saved); // the next start puts the salvage in place, and tells
         return Opening::CannotCreate;
@@ -500,6 +510,9 @@ bool Store::resumeRepair(const fs::path& path) {
             removeWithLogs(salvage);
             continue;
         }
+        // The damaged file's new name outlasts a loss of power before its logs follow it.
+        if (!syncFolder(path.parent_path()))
+            return false;
         for (const char* log : logs)
             if (fs::exists(withLog(path, log), error) &&
                 !(step(RepairStep::MoveLogAside) &&

@@ -24,8 +24,10 @@ public:
     static constexpr std::string_view fileName = "Quarnet.sqlite";
     static constexpr int formatVersion = 1;
 
-    /// After `Unrepaired` and the three below it the file is left alone for the whole run: every
-    /// flush fails, since a career that could not be shown must not be overwritten.
+    /// After `Unrepaired` and the three below it every flush fails for the whole run, and the file
+    /// is left alone, since a career that could not be shown must not be overwritten. The one
+    /// exception is a `CannotCreate` after a repair has moved the damaged file aside: what could
+    /// be read is then read from memory, and the next start puts its salvage in place.
     enum class Opening {
         Fine,
         MovedAside, ///< Unreadable, and now at `movedTo()` as found, with its logs beside it under

@@ -11,8 +11,9 @@ std::string_view openingTrouble(Store::Opening opening) {
     case Store::Opening::MovedAside:
         return "存档文件已损坏。能读出的存档都已保留，原文件另存在存档文件夹中，没有删除。";
     case Store::Opening::Unrepaired:
-        return "存档文件已损坏，但磁盘空间不足，无法写下能读出的存档。原文件原样留在原处，本次"
-               "能读出的存档仍可打开，但无法保存任何进度。腾出空间后重新启动游戏，就会再次修复。";
+        return "存档文件已损坏，能读出的存档却无法写到磁盘上。原文件原样留在原处；本次能读出的存档"
+               "仍可打开，但无法保存任何进度。请检查磁盘空间和权限，之后重新启动游戏，就会再次修复"
+               "。";
     case Store::Opening::Locked:
         return "存档文件正被另一个运行中的游戏或程序使用，本次无法读取或保存。请关闭它之后重新启动"
                "游戏。";
@@ -49,8 +50,13 @@ void reportStartUp(App& app, const StartUpReport& report) {
     if (report.defaultsRebuilt)
         AddAlertPage(app, "数据已修复", "默认名单已损坏，已恢复为出厂数据。" + careers);
     if (report.opening != Store::Opening::Fine) {
-        AddAlertPage(app, "存档文件有问题", openingTrouble(report.opening));
-        app.Quarnet.repairTold();
+        auto& box = app.screen.SplashAlert.putOver<AlertPage>("存档文件有问题",
+                                                              openingTrouble(report.opening));
+        // A repair is told again at each start until the player has read of it.
+        box.Done.onPress([&app, &box] {
+            app.Quarnet.repairTold();
+            box.remove();
+        });
     } else if (report.saveFailed)
         warnOfFailedSave(app);
 }

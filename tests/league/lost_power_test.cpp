@@ -1,5 +1,6 @@
 // Three played careers against a killed game, a full disk and a damaged file.
 #include "match/engine.h"
+#include "support/file_contents.h"
 #include "support/full_disk.h"
 #include "support/sample_league.h"
 #include "support/session.h"
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <thread>
 
 namespace zelvor {
@@ -28,13 +28,6 @@ int trialCount() {
 }
 
 constexpr int playedSlot = 2;
-
-/// Empty for a file that is not there.
-std::string contentsOf(const fs::path& path) {
-    std::ostringstream contents;
-    contents << std::ifstream(path, std::ios::binary).rdbuf();
-    return contents.str();
-}
 
 void playToNextSave(League& league, Random& random) {
     Match match;
@@ -132,11 +125,17 @@ protected:
 
     /// Cuts the file short or lays noise or zeros over one of its blocks or pages; says which.
     std::string damageFile() {
-        const auto fileSize = static_cast<int>(fs::file_size(file));
         if (random.below(3) == 0) {
-            fs::resize_file(file, random.below(fileSize));
+            fs::resize_file(file, random.below(static_cast<int>(fs::file_size(file))));
             return "cut short";
         }
+        overwriteABlock();
+        return "overwritten";
+    }
+
+    /// One of the disk's blocks or one of the store's pages, as zeros or as noise.
+    void overwriteABlock() {
+        const auto fileSize = static_cast<int>(fs::file_size(file));
         std::string page(random.below(2) == 0 ? 4096 : 32768, '\0');
         if (random.below(2) == 0)
             std::ranges::generate(page, [&] { return static_cast<char>(random.below(256)); });
@@ -144,7 +143,6 @@ protected:
         std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
                 .seekp(std::streamoff{random.below(fileSize / pageSize)} * pageSize)
             << page;
-        return "overwritten";
     }
 
     fs::path sound() const { return folder.path() / "sound"; }
@@ -212,14 +210,7 @@ TEST_F(LostPower, ADamagedFileLosesNoCareerInSilence) {
             expectNoSilentLoss("cut short");
             continue;
         }
-        // One of the disk's blocks or one of the store's pages, as zeros or as noise.
-        std::string page(random.below(2) == 0 ? 4096 : 32768, '\0');
-        if (random.below(2) == 0)
-            std::ranges::generate(page, [&] { return static_cast<char>(random.below(256)); });
-        const auto pageSize = static_cast<int>(page.size());
-        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
-                .seekp(std::streamoff{random.below(fileSize / pageSize)} * pageSize)
-            << page;
+        overwriteABlock();
         expectNoSilentLoss("overwritten");
     }
 }
@@ -258,7 +249,7 @@ TEST_F(LostPower, AStartKilledWhileItRepairsTheStoreLosesNoCareerInSilence) {
             Session started(folder);
             const bool told = started.report.opening == MovedAside;
             if (told)
-                started.store.repairTold(); // as the game does once it has shown the news
+                started.store.repairTold(); // as the game does once the player has read of it
             if (write(ends[1], told ? "+" : "-", 1) == 1)
                 pause();
             _exit(1);

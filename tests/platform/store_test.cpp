@@ -1,5 +1,6 @@
 #include "platform/random.h"
 #include "platform/store.h"
+#include "support/file_contents.h"
 #include "support/full_disk.h"
 #include "support/sudden_kill.h"
 #include "support/temporary_folder.h"
@@ -13,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,12 +28,6 @@ std::set<std::string> namesIn(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
-}
-
-std::string contentsOf(const fs::path& path) {
-    std::ostringstream contents;
-    contents << std::ifstream(path, std::ios::binary).rdbuf();
-    return contents.str();
 }
 
 class Storing : public testing::Test {

@@ -43,15 +43,17 @@ TEST_F(MainMenuTest, ASecondGameOnTheStoreIsToldAtOnceThatAnotherHoldsIt) {
     EXPECT_FALSE(game.shows("AlertPage"));
 }
 
-TEST_F(MainMenuTest, TheStartThatRepairsTheStoreTellsOfItAndNoLaterStartDoes) {
+TEST_F(MainMenuTest, EveryStartTellsOfARepairUntilThePlayerHasReadOfIt) {
     const TemporaryFolder own;
     { const Driver first(own.path(), 1); }
     std::ofstream(own.path() / Store::fileName) << "no store";
-    {
-        Driver repairing(own.path(), 1);
-        EXPECT_EQ(repairing.text("AlertPage.Title"), "存档文件有问题");
-        EXPECT_EQ(repairing.text("AlertPage.Alert"),
+    for (const bool read : {false, true}) {
+        Driver repaired(own.path(), 1);
+        EXPECT_EQ(repaired.text("AlertPage.Title"), "存档文件有问题");
+        EXPECT_EQ(repaired.text("AlertPage.Alert"),
                   "存档文件已损坏。能读出的存档都已保留，原文件另存在存档文件夹中，没有删除。");
+        if (read)
+            repaired.tap("AlertPage.Done");
     }
     Driver later(own.path(), 1);
     EXPECT_FALSE(later.shows("AlertPage"));
