@@ -19,8 +19,9 @@ std::vector<std::string> Loadlastnames() {
     return readNames("names/last.csv");
 }
 
-NamePools builtInNames() {
-    return {.FirstNames = FirstNamesList(), .lastnames = Loadlastnames()};
+const NamePools& builtInNames() {
+    static const NamePools names{.FirstNames = FirstNamesList(), .lastnames = Loadlastnames()};
+    return names;
 }
 
 } // namespace zelvor

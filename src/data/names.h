@@ -19,6 +19,7 @@ std::vector<std::string> FirstNamesList();
 /// The 19,689 built-in family names.
 std::vector<std::string> Loadlastnames();
 
-NamePools builtInNames();
+/// Both pools, read from their tables once in a run.
+const NamePools& builtInNames();
 
 } // namespace zelvor

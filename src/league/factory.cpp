@@ -120,8 +120,8 @@ DefaultLeague LoadFactoryData(const NamePools& names, Random& random) {
 }
 
 MapPoint factoryMapPosition(TeamId team) {
-    static const std::vector<FactoryTeamRow> rows = factoryTeamRows();
-    return {rows.at(team).MapX, rows.at(team).MapY};
+    const FactoryTeamRow& row = factoryTeamRows().at(team);
+    return {row.MapX, row.MapY};
 }
 
 } // namespace zelvor

@@ -41,8 +41,8 @@ FactoryAthleteRow athleteRow(const CsvRow& row) {
 
 } // namespace
 
-std::vector<FactoryTeamRow> factoryTeamRows() {
-    return readTable("league/teams.csv", [](const CsvRow& row, int) {
+const std::vector<FactoryTeamRow>& factoryTeamRows() {
+    static const auto rows = readTable("league/teams.csv", [](const CsvRow& row, int) {
         return FactoryTeamRow{
             .ClubName = row.text("ClubName"),
             .CityName = row.text("CityName"),
@@ -57,16 +57,18 @@ std::vector<FactoryTeamRow> factoryTeamRows() {
             .MapY = row.integer("MapY"),
         };
     });
+    return rows;
 }
 
-std::vector<FactoryPlayerRow> factoryPlayerRows() {
-    return readTable("league/players.csv", [](const CsvRow& row, int) {
+const std::vector<FactoryPlayerRow>& factoryPlayerRows() {
+    static const auto rows = readTable("league/players.csv", [](const CsvRow& row, int) {
         return FactoryPlayerRow{athleteRow(row), row.text("ImportTag")};
     });
+    return rows;
 }
 
-std::vector<FactoryRookieRow> factoryRookieRows() {
-    return readTable("league/rookies.csv", [](const CsvRow& row, int) {
+const std::vector<FactoryRookieRow>& factoryRookieRows() {
+    static const auto rows = readTable("league/rookies.csv", [](const CsvRow& row, int) {
         return FactoryRookieRow{
             athleteRow(row),
             row.text("OriginTripleCountry"),
@@ -78,10 +80,11 @@ std::vector<FactoryRookieRow> factoryRookieRows() {
             row.integer("SignDesire"),
         };
     });
+    return rows;
 }
 
-std::vector<FactoryCoachRow> factoryCoachRows() {
-    return readTable("league/coaches.csv", [](const CsvRow& row, int) {
+const std::vector<FactoryCoachRow>& factoryCoachRows() {
+    static const auto rows = readTable("league/coaches.csv", [](const CsvRow& row, int) {
         return FactoryCoachRow{
             .TeamId = row.integer("TeamId"),
             .FirstName = row.text("FirstName"),
@@ -117,6 +120,7 @@ std::vector<FactoryCoachRow> factoryCoachRows() {
             .Potential = row.integer("Potential"),
         };
     });
+    return rows;
 }
 
 } // namespace zelvor

@@ -102,16 +102,17 @@ struct FactoryCoachRow {
     int Potential = 0;
 };
 
-/// The 30 teams. Here and below, a row's id is its index.
-std::vector<FactoryTeamRow> factoryTeamRows();
+/// The 30 teams. Here and below, a row's id is its index, and the rows are read from their table
+/// once in a run, at the first call.
+const std::vector<FactoryTeamRow>& factoryTeamRows();
 
 /// 454 players: team by team, then the 63 free agents.
-std::vector<FactoryPlayerRow> factoryPlayerRows();
+const std::vector<FactoryPlayerRow>& factoryPlayerRows();
 
 /// The first draft class, 73 players in the order of the rookie wage scale.
-std::vector<FactoryRookieRow> factoryRookieRows();
+const std::vector<FactoryRookieRow>& factoryRookieRows();
 
 /// 113 coaches: the 30 head coaches, the 30 assistants, then those without a team.
-std::vector<FactoryCoachRow> factoryCoachRows();
+const std::vector<FactoryCoachRow>& factoryCoachRows();
 
 } // namespace zelvor

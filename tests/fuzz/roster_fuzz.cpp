@@ -23,8 +23,9 @@
 namespace zelvor {
 namespace {
 
-/// One accepted file in so many is also saved, read back, and starts a career that plays a game;
-/// every seed file is.
+/// Under libFuzzer, one accepted input in so many, chosen by its hash, is also saved, read back,
+/// and starts a career that plays a game. Built without it, as the tests feed it the seed files,
+/// the target does so with every file that it accepts.
 constexpr std::size_t playedOneIn = 50;
 
 /// No team has a player to spare, so that a changed team id leaves one short.

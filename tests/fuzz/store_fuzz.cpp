@@ -1,7 +1,9 @@
 // A store file, and perhaps the log that a killed game left beside it. The game starts from them as
 // it always does; each slot's card, read as the continue screen reads it, tells the truth about
 // the slot's load; each career loads as a sound league, or nothing changes, neither in memory nor
-// on the disk; and a file that cannot be read is moved aside as it was found.
+// on the disk; a file that cannot be read is moved aside as it was found, and all that plain
+// SQLite can still read of it comes back; and a store that no other game holds is never taken
+// for one that is held.
 #include "fuzz/fuzzing.h"
 #include "league/check.h"
 #include "league/saves.h"
@@ -14,6 +16,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace zelvor {
 namespace {
@@ -24,9 +27,10 @@ using Contents = std::vector<std::uint8_t>;
 /// An input is the file, and then, after this, its log.
 constexpr std::string_view logFollows = "\n--log--\n";
 
-/// Something under every key, and little of each, since every input decodes all of it.
+/// Something under every key, and little of each, since every input decodes all of it. `club` has
+/// the two players and the one coach.
 template <class Tables>
-void shrink(Tables& tables) {
+void shrink(Tables& tables, TeamId club = 0) {
     tables.players.resize(2);
     tables.Rookies.resize(1);
     tables.Coaches.resize(1);
@@ -35,8 +39,11 @@ void shrink(Tables& tables) {
         tables.roster(team.TeamId).clear();
         team.HeadCoachId = team.AssistantCoachId = noCoach;
     }
-    tables.roster(0) = {0, 1};
-    tables.team(0).HeadCoachId = 0;
+    tables.roster(club) = {0, 1};
+    for (PlayerRecord& player : tables.players)
+        player.TeamId = club;
+    tables.team(club).HeadCoachId = 0;
+    tables.coach(0).TeamId = club;
 }
 
 League smallCareer(int slot) {
@@ -58,6 +65,21 @@ League smallCareer(int slot) {
     league.EastConfFinals = {0, 1};
     league.WestConfFinals = {6, 7};
     league.NBAFinals = {0, 6};
+    return league;
+}
+
+/// Slot 3: club 7 in the regular season, after `played` games of which it lost one, so that a card
+/// of another club or with its record turned round shows.
+League midSeasonCareer(int played) {
+    constexpr TeamId club = 7;
+    League league = sampleLeague({.seed = 3, .userTeam = club});
+    shrink(league, club);
+    league.vars.SaveSlotNumber = 3;
+    league.Schedule.resize(8);
+    league.vars.NextGameIndex = played;
+    league.team(club).Wins = played - 1;
+    league.team(club).Losses = 1;
+    league.team(club).LogoImage = Bytes{0x89, 'P', 'N', 'G', 7};
     return league;
 }
 
@@ -108,6 +130,43 @@ std::pair<fuzz::Input, std::optional<fuzz::Input>> split(fuzz::Input input) {
     return {input.first(marker), input.subspan(marker + logFollows.size())};
 }
 
+/// The file, and the log beside it if there is one, as `folder`'s store.
+void putInFolder(const fs::path& folder, fuzz::Input file, std::optional<fuzz::Input> log) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        fs::remove_all(entry.path());
+    writeFile(folder / Store::fileName, file);
+    if (log)
+        writeFile(logOf(folder / Store::fileName), *log);
+}
+
+/// What plain SQLite reads of a store, from a copy so that the store is not changed: the table's
+/// rows in the order in which it keeps them, up to the first that fails or that repeats a key.
+///
+/// Each row given is one whose pages SQLite could follow to the end: a key and a value that the
+/// file holds, as they stand in it. After an error or a key seen before, the walk may have gone
+/// astray, so nothing further counts. The game must carry over what can still be read, and so must
+/// give back each of these byte for byte, however it finds them.
+Store::Entries readSoundly(fuzz::Input file, std::optional<fuzz::Input> log) {
+    static const TemporaryFolder folder(scratchParent());
+    putInFolder(folder.path(), file, log);
+    Store::Entries read;
+    try {
+        SQLite::Database database((folder.path() / Store::fileName).string(),
+                                  SQLite::OPEN_READWRITE);
+        SQLite::Statement rows(database, "SELECT key, value FROM entries");
+        while (rows.executeStep()) {
+            const SQLite::Column value = rows.getColumn(1);
+            const auto* first = static_cast<const std::uint8_t*>(value.getBlob());
+            if (!read.try_emplace(rows.getColumn(0).getString(), first, first + value.getBytes())
+                     .second)
+                break;
+        }
+    } catch (const SQLite::Exception&) {
+        // What was read before the damage stands.
+    }
+    return read;
+}
+
 /// Whether the career loaded is the one that its card showed.
 bool showsOnItsCard(const League& league, const SlotSummary& card) {
     const TeamRecord& team = league.userTeam();
@@ -116,24 +175,74 @@ bool showsOnItsCard(const League& league, const SlotSummary& card) {
            card.Losses == team.Losses && card.LogoImage == team.LogoImage;
 }
 
+void hold(Store& store, Store::Entries entries) {
+    for (auto& [key, value] : entries)
+        store.write(key, std::move(value));
+    fuzz::require(store.flush(), "the seed cannot be written");
+}
+
+/// The shared keys and the careers `inFile` in the file, with small pages and no padding, so that
+/// most of what the fuzzer changes is the careers. The careers `inLog` are saved after them into
+/// the log, which the input keeps as a game killed then leaves it; with none, the game closed the
+/// store, which leaves no log.
+Contents storeInput(const std::vector<League>& inFile, const std::vector<League>& inLog) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / Store::fileName;
+    const DefaultLeague defaults = smallDefaults();
+    fuzz::require(checkLeague(defaults).empty(), "the seed's default league is unsound");
+    stored::PlayerRows playerRows;
+    const auto saveEach = [&](Store& store, const std::vector<League>& careers) {
+        for (const League& career : careers) {
+            fuzz::require(checkLeague(career).empty(), "a career of the seed is unsound");
+            hold(store, stored::encode(career, playerRows));
+        }
+    };
+    {
+        Store store(folder.path());
+        Store::Entries entries = stored::encodeMarks(0);
+        entries.merge(stored::encode(defaults));
+        entries.merge(stored::encode(NamePools{{"甲", "乙"}, {"丙"}}));
+        hold(store, std::move(entries));
+        saveEach(store, inFile);
+    }
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE)
+        .exec("PRAGMA journal_mode = DELETE; PRAGMA page_size = 1024; VACUUM;");
+
+    // The game keeps its store with a log, and folds that into the file as it closes.
+    std::optional<Store> running(std::in_place, folder.path());
+    saveEach(*running, inLog);
+    if (inLog.empty()) {
+        running.reset();
+        return contentsOf(file);
+    }
+    Contents bytes = contentsOf(file);
+    const Contents log = contentsOf(logOf(file));
+    fuzz::require(!log.empty(), "the last save is not in the log");
+    bytes.insert(bytes.end(), logFollows.begin(), logFollows.end());
+    bytes.insert(bytes.end(), log.begin(), log.end());
+    return bytes;
+}
+
 } // namespace
 
 bool fuzz::tryInput(Input input) {
     static const TemporaryFolder folder(scratchParent());
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
-        fs::remove_all(entry.path());
-    const fs::path file = folder.path() / Store::fileName;
     const auto [found, logFound] = split(input);
-    writeFile(file, found);
-    if (logFound)
-        writeFile(logOf(file), *logFound);
+    putInFolder(folder.path(), found, logFound);
 
     Store store(folder.path());
-    if (store.opening() == Store::Opening::MovedAside && !store.movedTo().empty())
-        require(
-            std::ranges::equal(contentsOf(store.movedTo()), found) &&
-                std::ranges::equal(contentsOf(logOf(store.movedTo())), logFound.value_or(Input())),
-            "the unreadable file was not kept as it was found, with its log");
+    require(store.opening() != Store::Opening::Locked,
+            "a store that no other game holds is taken for a held one");
+    if (store.opening() == Store::Opening::MovedAside) {
+        if (!store.movedTo().empty())
+            require(std::ranges::equal(contentsOf(store.movedTo()), found) &&
+                        std::ranges::equal(contentsOf(logOf(store.movedTo())),
+                                           logFound.value_or(Input())),
+                    "the unreadable file was not kept as it was found, with its log");
+        // Before the start, which builds anew and stores what it finds damaged.
+        for (const auto& [key, value] : readSoundly(found, logFound))
+            require(store.read(key) == value, "what could still be read did not come back");
+    }
 
     // As the game starts: the default league and the name pools, built anew where they are lost.
     League league;
@@ -181,39 +290,19 @@ bool fuzz::tryInput(Input input) {
     return accepted;
 }
 
-/// Slot 1 and the shared keys in the file, with small pages, and the save of slot 2 in the log
-/// beside it, as a game killed after that save leaves them.
+/// By the name of `seed`:
+/// - killed-in-mid-season.sqlite: club 7's career in slot 3 after three games in the file, and
+///   its save after the fourth in the log;
+/// - mid-season.sqlite: the same after the fourth game, in a store that the game closed;
+/// - any other: slot 1 in the file, and the save of slot 2 in the log, both club 0 in the finals.
 void fuzz::writeSeed(const fs::path& seed) {
-    const TemporaryFolder folder;
-    const fs::path file = folder.path() / Store::fileName;
-    const auto hold = [](Store& store, Store::Entries entries) {
-        for (auto& [key, value] : entries)
-            store.write(key, std::move(value));
-        require(store.flush(), "the seed cannot be written");
-    };
-    const DefaultLeague defaults = smallDefaults();
-    require(checkLeague(defaults).empty(), "the seed's default league is unsound");
-    stored::PlayerRows playerRows;
-    {
-        Store store(folder.path());
-        Store::Entries entries = stored::encodeMarks(0);
-        entries.merge(stored::encode(defaults));
-        entries.merge(stored::encode(NamePools{{"甲", "乙"}, {"丙"}}));
-        entries.merge(stored::encode(smallCareer(1), playerRows));
-        hold(store, std::move(entries));
-    }
-    // No padding, so that most of what the fuzzer changes is the careers.
-    SQLite::Database(file.string(), SQLite::OPEN_READWRITE)
-        .exec("PRAGMA journal_mode = DELETE; PRAGMA page_size = 1024; VACUUM;");
-
-    Store killed(folder.path());
-    hold(killed, stored::encode(smallCareer(2), playerRows));
-    Contents bytes = contentsOf(file);
-    const Contents log = contentsOf(logOf(file));
-    require(!log.empty(), "the second save is not in the log");
-    bytes.insert(bytes.end(), logFollows.begin(), logFollows.end());
-    bytes.insert(bytes.end(), log.begin(), log.end());
-    writeFile(seed, bytes);
+    const fs::path name = seed.filename();
+    if (name == "killed-in-mid-season.sqlite")
+        writeFile(seed, storeInput({midSeasonCareer(3)}, {midSeasonCareer(4)}));
+    else if (name == "mid-season.sqlite")
+        writeFile(seed, storeInput({midSeasonCareer(4)}, {}));
+    else
+        writeFile(seed, storeInput({smallCareer(1)}, {smallCareer(2)}));
 }
 
 } // namespace zelvor
