@@ -184,8 +184,10 @@ void hold(Store& store, Store::Entries entries) {
 /// The shared keys and the careers `inFile` in the file, with small pages and no padding, so that
 /// most of what the fuzzer changes is the careers. The careers `inLog` are saved after them into
 /// the log, which the input keeps as a game killed then leaves it; with none, the game closed the
-/// store, which leaves no log.
-Contents storeInput(const std::vector<League>& inFile, const std::vector<League>& inLog) {
+/// store, which leaves no log. `afterARepair`, the file is one that a start made of a damaged one,
+/// which tells of that repair since the player never read of it.
+Contents storeInput(const std::vector<League>& inFile, const std::vector<League>& inLog,
+                    bool afterARepair = false) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / Store::fileName;
     const DefaultLeague defaults = smallDefaults();
@@ -197,8 +199,12 @@ Contents storeInput(const std::vector<League>& inFile, const std::vector<League>
             hold(store, stored::encode(career, playerRows));
         }
     };
+    if (afterARepair)
+        std::ofstream(file) << "no store";
     {
         Store store(folder.path());
+        fuzz::require((store.opening() == Store::Opening::MovedAside) == afterARepair,
+                      "the seed's store did not open as it should");
         Store::Entries entries = stored::encodeMarks(0);
         entries.merge(stored::encode(defaults));
         entries.merge(stored::encode(NamePools{{"甲", "乙"}, {"丙"}}));
@@ -234,7 +240,8 @@ bool fuzz::tryInput(Input input) {
     require(store.opening() != Store::Opening::Locked,
             "a store that no other game holds is taken for a held one");
     if (store.opening() == Store::Opening::MovedAside) {
-        if (!store.movedTo().empty())
+        // A sound file that tells of an earlier repair stays where it is; any other goes aside.
+        if (!std::ranges::equal(contentsOf(folder.path() / Store::fileName), found))
             require(std::ranges::equal(contentsOf(store.movedTo()), found) &&
                         std::ranges::equal(contentsOf(logOf(store.movedTo())),
                                            logFound.value_or(Input())),
@@ -294,6 +301,8 @@ bool fuzz::tryInput(Input input) {
 /// - killed-in-mid-season.sqlite: club 7's career in slot 3 after three games in the file, and
 ///   its save after the fourth in the log;
 /// - mid-season.sqlite: the same after the fourth game, in a store that the game closed;
+/// - repaired-mid-season.sqlite: the same, in a store that a start repaired and that still tells
+///   of it;
 /// - any other: slot 1 in the file, and the save of slot 2 in the log, both club 0 in the finals.
 void fuzz::writeSeed(const fs::path& seed) {
     const fs::path name = seed.filename();
@@ -301,6 +310,8 @@ void fuzz::writeSeed(const fs::path& seed) {
         writeFile(seed, storeInput({midSeasonCareer(3)}, {midSeasonCareer(4)}));
     else if (name == "mid-season.sqlite")
         writeFile(seed, storeInput({midSeasonCareer(4)}, {}));
+    else if (name == "repaired-mid-season.sqlite")
+        writeFile(seed, storeInput({midSeasonCareer(4)}, {}, true));
     else
         writeFile(seed, storeInput({smallCareer(1)}, {smallCareer(2)}));
 }
