@@ -417,6 +417,7 @@ Store::Opening Store::untoldRepair(const fs::path& path) {
             return Opening::MovedAside;
         }
     } catch (const SQLite::Exception&) {
+        // A note that cannot be read tells of nothing; the file itself is sound.
     }
     return Opening::Fine;
 }
