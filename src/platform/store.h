@@ -33,8 +33,8 @@ public:
         MovedAside, ///< Unreadable, and now at `movedTo()` as found, with its logs beside it under
                     ///< the same name. What could be read was carried over; if the disk then
                     ///< refuses the repaired file, it is read from memory and flushes fail.
-        Unrepaired, ///< Unreadable, and left where it is as found, since there was no room for
-                    ///< what could be read of it. That is read from memory for this run.
+        Unrepaired, ///< Unreadable, and left where it is as found, since the disk or the folder
+                    ///< refused what could be read of it. That is read from memory for this run.
         Locked,     ///< Held by another game, or by another program that writes to it.
         NewerVersion,
         CannotCreate,

@@ -16,8 +16,8 @@ constexpr ui::Rect newsLineBox(int index) {
 
 // The box closes onto the free-agent list or onto the hub, and a second tap where its button was
 // must press nothing there. The menus fill the bottom's whole width and the header's buttons its
-// right corner, so the button sits beside the lines, halfway between the side panel's arrows and
-// its profile button.
+// right corner, so the button sits beside the lines, halfway between the arrows of the hub's side
+// panel and its profile button.
 constexpr ui::Rect sidePanel{670, 44, 280, 581};
 constexpr ui::Rect doneBox{684, 270, 252, 56};
 
