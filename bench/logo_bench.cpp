@@ -55,6 +55,10 @@ void SaveWithLogos(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state)
         if (!saves.saveData())
             return state.SkipWithError("the save failed");
+    std::size_t bytes = 0;
+    for (const TeamRecord& team : career.game.app().league.TeamInfo)
+        bytes += team.LogoImage ? team.LogoImage->size() : 0;
+    state.counters["careerLogosMB"] = static_cast<double>(bytes) / 1e6;
 }
 
 /// From the schedule's Simulate to the hub after the user's next game, with every frame and the
