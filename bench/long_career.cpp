@@ -2,6 +2,7 @@
 
 #include "driver/openings.h"
 #include "journeys/career_player.h"
+#include "ui/window.h"
 
 namespace zelvor {
 namespace {
@@ -41,6 +42,14 @@ StoreInSeason::StoreInSeason(std::int64_t season) : TemporaryFolder(fs::current_
 
 CareerInSeason::CareerInSeason(std::int64_t season) : store(season) {
     continueCareer(game);
+}
+
+void settleWithFrames(Driver& game) {
+    for (bool busy = true; busy; game.paint()) {
+        const auto frameEnds = std::chrono::steady_clock::now() + ui::Window::workPerFrame;
+        while (busy && std::chrono::steady_clock::now() < frameEnds)
+            busy = game.app().scheduler.handOver();
+    }
 }
 
 void playPaintedYear(Driver& game) {

@@ -22,6 +22,9 @@ struct CareerInSeason {
     Driver game{store.path(), 1};
 };
 
+/// As the window does it: hand-overs for most of a frame, then the frame.
+void settleWithFrames(Driver& game);
+
 /// From hub to hub, with playoffs and off-season, and a frame after every move.
 void playPaintedYear(Driver& game);
 

@@ -2,22 +2,12 @@
 #include "long_career.h"
 #include "match/engine.h"
 #include "match/screens/game_day.h"
-#include "ui/window.h"
 
 namespace zelvor {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
-
-/// As the window does it: hand-overs for most of a frame, then the frame.
-void settleWithFrames(Driver& game) {
-    for (bool busy = true; busy; game.paint()) {
-        const auto frameEnds = Clock::now() + ui::Window::workPerFrame;
-        while (busy && Clock::now() < frameEnds)
-            busy = game.app().scheduler.handOver();
-    }
-}
 
 Milliseconds playThroughTheScreens(Driver& game) {
     game.tap("MainTeamMenu.Btn2");

@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zelvor {
 namespace {
 
@@ -36,14 +39,28 @@ QImage decode(const Bytes& file) {
     return reader.read();
 }
 
+/// No side falls below a pixel, however thin the picture.
+QImage fitted(const QImage& image, int fit) {
+    const int longer = std::max(image.width(), image.height());
+    if (longer <= fit)
+        return image;
+    const auto side = [&](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(double(pixels) * fit / longer)));
+    };
+    // Averaged with the alpha already applied, so no colour of a clear pixel bleeds into the rest.
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .scaled(side(image.width()), side(image.height()), Qt::IgnoreAspectRatio,
+                Qt::SmoothTransformation);
+}
+
 } // namespace
 
 bool isImage(const Bytes& file) {
     return !decode(file).isNull();
 }
 
-std::optional<Bytes> toPng(const Bytes& file) {
-    const QImage image = decode(file).convertToFormat(QImage::Format_ARGB32);
+std::optional<Bytes> toPng(const Bytes& file, int fit) {
+    const QImage image = fitted(decode(file), fit).convertToFormat(QImage::Format_ARGB32);
     QBuffer png;
     if (image.isNull() || !image.save(&png, "png"))
         return std::nullopt;

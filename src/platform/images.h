@@ -14,7 +14,9 @@ inline constexpr int maxImageSide = 2048; // pixels
 /// Whether `file` is a PNG, JPEG, GIF or BMP picture within the bounds above.
 bool isImage(const Bytes& file);
 
-/// Such a picture as a PNG of the same size with an alpha channel; nothing for anything else.
-std::optional<Bytes> toPng(const Bytes& file);
+/// Such a picture as a PNG with an alpha channel: at its own size when no side is longer than
+/// `fit` pixels, and otherwise smoothly scaled down, in its proportions, until the longer one is.
+/// Nothing for anything else.
+std::optional<Bytes> toPng(const Bytes& file, int fit);
 
 } // namespace zelvor

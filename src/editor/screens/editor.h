@@ -18,6 +18,10 @@ struct Editor {
     DownloadLimits logoLimits{.maxBytes = maxImageBytes, .timeOut = std::chrono::seconds(15)};
 };
 
+/// The longest side of an imported logo, in pixels. Shown at 96 units at most, a logo this large
+/// stays sharp in a window three times as wide as the canvas; a larger one only fills the store.
+inline constexpr int logoSide = 288;
+
 /// Where a page's content lies; the header stands to the right of it.
 inline constexpr ui::Rect editorPage{10, 10, 700, 620};
 

@@ -54,7 +54,7 @@ void showHeader(App& app, bool shown) {
 void NextLoadImage(App& app, ImportTxt& page, TeamId team);
 
 void imageLoaded(App& app, ImportTxt& page, TeamId team, const DownloadResult& result) {
-    std::optional<Bytes> png = result.ok() ? toPng(result.body) : std::nullopt;
+    std::optional<Bytes> png = result.ok() ? toPng(result.body, logoSide) : std::nullopt;
     if (!png)
         return showHeader(app, true);
 

@@ -143,18 +143,19 @@ class Importing : public Editing {
 protected:
     Importing() { game.tap("EditTeams.Import"); }
 
-    /// As wide as `number` + 1, which tells one logo from another.
-    std::string logoUrl(int number) {
-        QImage image(number + 1, 10, QImage::Format_RGB32);
+    /// As wide as `number` + 1, which tells one logo from another, unless it is given a size.
+    std::string logoUrl(int number, QSize size = {}) {
+        QImage image(size.isEmpty() ? QSize(number + 1, 10) : size, QImage::Format_RGB32);
         image.fill(Qt::red);
         QBuffer file;
         image.save(&file, "bmp");
         return server.serve(fmt::format("/{}.bmp", number), file.data().toStdString());
     }
 
-    static int widthOf(const std::optional<Bytes>& png) {
-        return png ? QImage::fromData(png->data(), std::ssize(*png), "png").width() : 0;
+    static QSize sizeOf(const std::optional<Bytes>& png) {
+        return png ? QImage::fromData(png->data(), std::ssize(*png), "png").size() : QSize();
     }
+    static int widthOf(const std::optional<Bytes>& png) { return std::max(0, sizeOf(png).width()); }
 
     void submit(const std::string& url) {
         game.type("ImportTxt.URLVar", url);
@@ -179,7 +180,8 @@ TEST_F(Importing, ALeagueWithLogosSurvivesARestartAndPlaysASeason) {
     game.tap("HeaderDisplay.MainMenu");
     openEditor();
 
-    std::vector<std::string> lines{"NewFranchiseLogo,,,,,," + logoUrl(30), playerLine()};
+    std::vector<std::string> lines{"NewFranchiseLogo,,,,,," + logoUrl(30, {1100, 550}),
+                                   playerLine()};
     for (TeamId team = 0; team < defaultTeamCount; ++team)
         lines.push_back(teamLine("Gales", logoUrl(team)));
     import(server.serve("/roster", rosterText(lines)));
@@ -189,7 +191,7 @@ TEST_F(Importing, ALeagueWithLogosSurvivesARestartAndPlaysASeason) {
     EXPECT_FALSE(game.shows("ImportTxt.SubmitBtn"));
     finishAndRestart();
 
-    EXPECT_EQ(widthOf(defaults().NewFranchiseLogo), 31);
+    EXPECT_EQ(sizeOf(defaults().NewFranchiseLogo), QSize(logoSide, logoSide / 2));
     startCareer(game, {.team = 3});
     EXPECT_EQ(widthOf(league().userTeam().LogoImage), 4);
     EXPECT_EQ(fullName(league().player(0)), "Abel Moss");
