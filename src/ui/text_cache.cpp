@@ -57,17 +57,23 @@ void placeLines(const QTextLayout& layout, Rect box, int size, Align align) {
     }
 }
 
-/// Chinese may break anywhere. Word joiners keep a number and its unit on one line.
+constexpr QChar wordJoiner(0x2060);
+
+/// Chinese may break anywhere, and so may a line at a space. A number keeps the sign that follows
+/// it on its line, also through a space, and a sum keeps its 百万 whole.
 void joinUnits(QString& text) {
-    static const QRegularExpression sum(QStringLiteral("(\\d)百万"));
-    text.replace(sum, QStringLiteral("\\1\u2060百\u2060万"));
+    static const QRegularExpression spaced(QStringLiteral("(\\d) (?=\\p{Han})"));
+    static const QRegularExpression close(QStringLiteral("(\\d)(?=\\p{Han})"));
+    text.replace(spaced, QStringLiteral("\\1\u00A0"));
+    text.replace(close, QStringLiteral("\\1\u2060"));
+    text.replace(QStringLiteral("\u2060百万"), QStringLiteral("\u2060百\u2060万"));
 }
 
-QList<QGlyphRun> shape(const std::string& text, Rect box, const TextStyle& style) {
+void layOut(QTextLayout& layout, const std::string& text, Rect box, const TextStyle& style) {
     QString shown = QString::fromStdString(text).replace(u'\n', QChar::LineSeparator);
     if (style.wraps)
         joinUnits(shown);
-    QTextLayout layout(shown);
+    layout.setText(shown);
     QTextOption option;
     option.setWrapMode(style.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                    : QTextOption::NoWrap);
@@ -86,7 +92,6 @@ QList<QGlyphRun> shape(const std::string& text, Rect box, const TextStyle& style
         }
     }
     placeLines(layout, box, size, style.align);
-    return layout.glyphRuns();
 }
 
 } // namespace
@@ -107,9 +112,25 @@ const QList<QGlyphRun>& TextCache::glyphs(const std::string& text, Rect box,
     const auto [entry, isNew] = shaped_.try_emplace(
         fmt::format("{} {} {} {:d}{:d}{} {}", box.w, box.h, style.size, style.isBold, style.wraps,
                     fmt::underlying(style.align), text));
-    if (isNew)
-        entry->second = shape(text, box, style);
+    if (isNew) {
+        QTextLayout layout;
+        layOut(layout, text, box, style);
+        entry->second = layout.glyphRuns();
+    }
     return entry->second;
+}
+
+std::vector<std::string> lineTexts(const std::string& text, Rect box, const TextStyle& style) {
+    QTextLayout layout;
+    layOut(layout, text, box, style);
+    std::vector<std::string> lines;
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        QString shown = layout.text().mid(line.textStart(), line.textLength());
+        lines.push_back(
+            shown.remove(wordJoiner).replace(QChar::Nbsp, u' ').trimmed().toStdString());
+    }
+    return lines;
 }
 
 } // namespace zelvor::ui

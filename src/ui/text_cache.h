@@ -10,10 +10,14 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace zelvor::ui {
 
 QFont gameFont(int pixelSize, bool bold);
+
+/// The lines into which `text` falls in such a box, each as it reads.
+std::vector<std::string> lineTexts(const std::string& text, Rect box, const TextStyle& style);
 
 class TextCache {
 public:

@@ -10,8 +10,9 @@ using enum Side;
 class Rotation : public SampleMatch {
 protected:
     /// The home side becomes these players, and `before` their lineup.
-    void field(std::vector<std::pair<CourtPosition, int>> positionsAndMinutes) {
-        tipOff(1, 2);
+    void field(std::vector<std::pair<CourtPosition, int>> positionsAndMinutes, TeamId home = 1,
+               RunMode mode = RunMode::SimulateAll) {
+        tipOff(home, 2, mode);
         match.Home.resize(positionsAndMinutes.size());
         for (int slot = 0; const auto& [position, minutes] : positionsAndMinutes) {
             PlayerRecord& player = at(Home, slot++);
@@ -83,6 +84,15 @@ TEST_F(Rotation, HalfTimeRestoresTheStartersExceptThoseInFoulTrouble) {
     at(Home, 6).GameFouls = 4;
     finish(PeriodName::Second);
     EXPECT_EQ(order(), (std::vector{5, 1, 2, 3, 4, 6, 0}));
+}
+
+TEST_F(Rotation, AtHalfTimeTheWatchingUserKeepsHisOrderButLosesHisStartersInTrouble) {
+    field({{C, 10}, {PF, 12}, {SF, 30}, {SG, 31}, {PG, 32}, {SF, 33}, {PG, 34}}, 0, RunMode::Watch);
+    at(Home, 0).GameFouls = 3;
+    at(Home, 2).GameFouls = 4;
+    at(Home, 4).InjuryGames = 1;
+    finish(PeriodName::Second);
+    EXPECT_EQ(order(), (std::vector{0, 1, 5, 3, 6, 2, 4}));
 }
 
 } // namespace
