@@ -1,6 +1,7 @@
 #include "editor/import.h"
 
 #include "editor/rebuild.h"
+#include "editor/scoring.h"
 #include "league/factory.h"
 #include "league/roster_order.h"
 
@@ -47,6 +48,8 @@ std::optional<DefaultLeague> importRoster(const RosterFile& file, const DefaultL
     for (TeamId id = 0; id < league.teamCount(); ++id)
         if (league.rosterSize(id) < minPlayersToOrder)
             return std::nullopt;
+    if (!everyCourtCanScore(league))
+        return std::nullopt;
     FillRookiesStatsInDefault(league, random);
     FillCoachStatsInDefault(league, random);
     return league;

@@ -8,7 +8,8 @@ namespace zelvor {
 class Random;
 
 /// The league that `file` makes of `defaults`, rebuilt and without the logos that the file names
-/// anew. Rows past the file's last stay. Nothing if a team would be left with too few players.
+/// anew. Rows past the file's last stay. Nothing if a team would be left with too few players, or
+/// five players with no way to score.
 std::optional<DefaultLeague> importRoster(const RosterFile& file, const DefaultLeague& defaults,
                                           Random& random);
 

@@ -2,6 +2,8 @@
 
 #include "editor/fields.h"
 
+#include <tuple>
+
 namespace zelvor {
 namespace {
 
@@ -91,6 +93,34 @@ CoachRecord coachFrom(Fields& line, int id) {
     return coach;
 }
 
+/// Well-formed UTF-8: no stray, overlong or surrogate sequence, and nothing past U+10FFFF.
+bool isUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char lead = byte(at);
+        // The length of the sequence, and the range of its second byte.
+        const auto [length, low, high] = lead < 0x80    ? std::tuple(1, 0x80, 0xBF)
+                                         : lead < 0xC2  ? std::tuple(0, 0, 0)
+                                         : lead < 0xE0  ? std::tuple(2, 0x80, 0xBF)
+                                         : lead == 0xE0 ? std::tuple(3, 0xA0, 0xBF)
+                                         : lead == 0xED ? std::tuple(3, 0x80, 0x9F)
+                                         : lead < 0xF0  ? std::tuple(3, 0x80, 0xBF)
+                                         : lead == 0xF0 ? std::tuple(4, 0x90, 0xBF)
+                                         : lead < 0xF4  ? std::tuple(4, 0x80, 0xBF)
+                                         : lead == 0xF4 ? std::tuple(4, 0x80, 0x8F)
+                                                        : std::tuple(0, 0, 0);
+        if (length == 0 || text.size() - at < static_cast<std::size_t>(length))
+            return false;
+        for (int next = 1; next < length; ++next) {
+            const unsigned char follower = byte(at + next);
+            if (next == 1 ? follower < low || follower > high : (follower & 0xC0) != 0x80)
+                return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 template <class Record>
 void append(std::vector<Record>& table, Record (*from)(Fields&, int), Fields& line) {
     table.push_back(from(line, static_cast<int>(table.size())));
@@ -122,6 +152,8 @@ void readLine(RosterFile& file, LinePlace place, Fields& line) {
 std::optional<RosterFile> parseRosterFile(std::string_view text) {
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
+    if (!isUtf8(text))
+        return std::nullopt;
     const std::vector<std::string_view> lines = split(text, '\n');
     if (lines.size() < fewestLines)
         return std::nullopt;

@@ -33,7 +33,8 @@ struct RosterFile {
     std::optional<LinePlace> lastRecord; ///< The last line that gave a team or a person.
 };
 
-/// Nothing if the text is too short, has no line of a known kind, or has one that is unsound.
+/// Nothing if the text is not UTF-8, is too short, has no line of a known kind, or has one that is
+/// unsound.
 std::optional<RosterFile> parseRosterFile(std::string_view text);
 
 } // namespace zelvor

@@ -1,6 +1,9 @@
+#include "editor/fields.h"
 #include "editor/import.h"
+#include "editor/scoring.h"
 #include "league/check.h"
 #include "league/new_game.h"
+#include "league/values.h"
 #include "match/engine.h"
 #include "platform/random.h"
 #include "support/roster_lines.h"
@@ -23,8 +26,15 @@ protected:
         auto result = file ? importRoster(*file, defaults, random) : std::nullopt;
         if (result) {
             EXPECT_THAT(checkLeague(*result), testing::IsEmpty());
+            for (const auto* table : {&result->players, &result->Rookies})
+                for (const PlayerRecord& athlete : *table)
+                    EXPECT_GE(athlete.Salary, minimumWage) << fullNameOf(athlete);
         }
         return result;
+    }
+
+    static std::string fullNameOf(const PlayerRecord& athlete) {
+        return athlete.FirstName + " " + athlete.LastName + " #" + std::to_string(athlete.PlayerId);
     }
 
     DefaultLeague defaults = sampleDefaults();
@@ -108,29 +118,123 @@ TEST_F(Import, CoachesTakeTheirPostsAndKeepTheirDesire) {
     EXPECT_EQ(league.Coaches.size(), defaults.Coaches.size());
 }
 
-TEST_F(Import, AnUnsoundFileIsRefusedWhole) {
-    const auto playerWith = [](std::string_view steals) {
-        return Lines{replaced(playerLine(), "1.5", steals)};
+TEST_F(Import, AFileThatBreaksAnyRuleIsRefusedWhole) {
+    const auto with = [](std::string line, int field, std::string_view value) {
+        std::vector<std::string> fields;
+        for (const std::string_view piece : split(line, ','))
+            fields.emplace_back(piece);
+        fields.resize(std::max<std::size_t>(fields.size(), field + 1));
+        fields[field] = value;
+        return Lines{fmt::format("{}", fmt::join(fields, ","))};
     };
-    for (const Lines& lines :
-         {Lines{"<html>Not found</html>", "team,a"}, playerWith("many"), playerWith("nan"),
-          playerWith("1e999"), playerWith("-1"), playerWith("51"), Lines{"players,Abel,Moss,SF,24"},
-          Lines{playerLine("30")}, Lines{playerLine("-2")}, Lines{playerLine("1.5")},
-          Lines{replaced(rookieLine(), "SF", "F")}, Lines{coachLine("30")},
-          Lines{coachLine("0", "GM")}, Lines{"Team,Gales"}, Lines(31, teamLine("Gales")),
-          Lines(defaults.rosterSize(0) - 7, playerLine("-1"))})
-        EXPECT_FALSE(import(rosterText(lines))) << lines.size() << " of " << lines[0];
+    const auto player = [&](int field, std::string_view value) {
+        return with(playerLine(), field, value);
+    };
+    const struct {
+        const char* rule;
+        Lines lines;
+    } refused[] = {
+        {"no line of a known kind", {"<html>Not found</html>", "team,a", "Players,x"}},
+        {"a number that a short line lacks", {"players,Abel,Moss,SF,24"}},
+        {"a short rookie line", {"Rookies,Abel,Moss,SF,24,201,220,,70"}},
+        {"a short coach line", {"Coaches,0,Ivo,Fern,55,HC,80,,81,61"}},
+        {"a seat count that a short team line lacks", {"Team,Gales"}},
+        {"a field that holds no number", player(23, "many")},
+        {"not a number", player(9, "nan")},
+        {"beyond any double", player(16, "1e999")},
+        {"a negative age", player(4, "-1")},
+        {"a negative height", player(5, "-1")},
+        {"a negative weight", player(6, "-0.5")},
+        {"a negative rating", player(8, "-1")},
+        {"a negative count", player(23, "-1")},
+        {"a negative accuracy", player(11, "-0.1")},
+        {"a count above 50", player(12, "51")},
+        {"an accuracy above 50", player(15, "50.5")},
+        {"an age above 1000", player(4, "1001")},
+        {"a height above 1000", player(5, "1001")},
+        {"a weight above 1000", player(6, "1e4")},
+        {"a rating above 1000", player(25, "1000.5")},
+        {"a coach's age above 1000", with(coachLine(), 4, "1001")},
+        {"a coach's skill above 1000", with(coachLine(), 13, "1001")},
+        {"a rookie's negative rating", with(rookieLine(), 22, "-3")},
+        {"more than a million seats", with(teamLine("Gales"), 5, "1000001")},
+        {"negative seats", with(teamLine("Gales"), 5, "-1")},
+        {"a team id of 30", {playerLine("30")}},
+        {"a team id below -1", {playerLine("-2")}},
+        {"a team id that is not whole", {playerLine("1.5")}},
+        {"a coach's team id of 30", {coachLine("30")}},
+        {"an unknown position", player(3, "F")},
+        {"an unknown rookie position", with(rookieLine(), 3, "G")},
+        {"an unknown role", {coachLine("0", "GM")}},
+        {"31 team lines", Lines(31, teamLine("Gales"))},
+        {"a team left with 7 players", Lines(defaults.rosterSize(0) - 7, playerLine("-1"))}};
+    for (const auto& [rule, lines] : refused)
+        EXPECT_FALSE(import(rosterText(lines))) << rule;
 
-    for (const Lines& lines : {playerWith(""), playerWith(" 2 "), Lines(30, teamLine("Gales")),
-                               Lines(defaults.rosterSize(0) - 8, playerLine("-1"))})
+    for (const Lines& lines :
+         {player(23, ""), player(23, " 2 "), Lines(30, teamLine("Gales")),
+          Lines(defaults.rosterSize(0) - 8, playerLine("-1")), with(playerLine(), 4, "1000")})
         EXPECT_TRUE(import(rosterText(lines))) << lines.size() << " of " << lines[0];
 
     EXPECT_FALSE(import(playerLine() + std::string(98, '\n')));
     EXPECT_TRUE(import(playerLine() + std::string(99, '\n')));
 }
 
+/// A team named in Chinese, in `club` and `city`.
+Lines chineseTeam(std::string_view club, std::string_view city) {
+    return {fmt::format("Team,{},{},USA,Dome,18000,,Pacific,{},b", club, city, city),
+            "NewFranchiseLogo,,,,,,http://a/new.png"};
+}
+
+TEST_F(Import, AFileThatIsNotUtf8IsRefusedAndChangesNothing) {
+    DefaultLeague kept = defaults;
+    std::string logoUrl = "http://a/kept.png";
+    const std::string gbk =
+        rosterText(chineseTeam("\xBB\xF0\xC4\xF1", "\xD1\xC7\xCC\xD8\xC0\xBC\xB4\xF3"));
+    // A surrogate, an overlong slash, one past the last code point, and a cut sequence.
+    for (const std::string& text :
+         {gbk, rosterText({teamLine("\xED\xA0\x80")}), rosterText({teamLine("\xC0\xAF")}),
+          rosterText({teamLine("\xF4\x90\x80\x80")}),
+          rosterText({teamLine("Gales")}) + "\xE7\x81"}) {
+        EXPECT_FALSE(importRosterText(text, kept, logoUrl, random));
+        EXPECT_TRUE(kept == defaults);
+        EXPECT_EQ(logoUrl, "http://a/kept.png");
+    }
+    EXPECT_TRUE(import(rosterText(chineseTeam("火鸟", "亚特兰大"))));
+    EXPECT_TRUE(import("\xEF\xBB\xBF" + rosterText({teamLine("Gales \xF0\x9F\x8F\x80")})));
+}
+
+TEST_F(Import, FiveWhoCannotScoreAreRefused) {
+    const auto playersWith = [&](int count, const std::string& figures) {
+        Lines lines;
+        for (int id = 0; id < count; ++id)
+            lines.push_back(
+                fmt::format("players,,,C,,,,{},{}", defaults.player(id).TeamId, figures));
+        return lines;
+    };
+    // Turnovers, free throws tried and their accuracy, twos, threes, and the rest.
+    const std::string zeroAccuracies = "70,2,4,0,10,0,3,0,1,50,5,60,6,71,72,1.5,0.25,90",
+                      noAttempts = "70,2,0,0.8,0,0.5,0,0.4,1,50,5,60,6,71,72,1.5,0.25,90",
+                      poorShots = "70,2,4,0,10,0.24,3,0.24,1,50,5,60,6,71,72,1.5,0.25,90";
+    for (const std::string& figures :
+         {std::string(18, ','), zeroAccuracies, noAttempts, poorShots}) {
+        EXPECT_TRUE(import(rosterText(playersWith(4, figures)))) << figures;
+        EXPECT_FALSE(import(rosterText(playersWith(5, figures)))) << figures;
+        EXPECT_FALSE(import(rosterText(playersWith(std::ssize(defaults.players), figures))));
+    }
+    Lines rookies(mostWhoCannotScore + 1, fmt::format("Rookies,,,C,,,,,{},,,", zeroAccuracies));
+    EXPECT_FALSE(import(rosterText(rookies)));
+
+    // One way is enough.
+    for (const std::string figures : {"70,2,0.1,0.01,0,0,0,0,1,50,5,60,6,71,72,1.5,0.25,90",
+                                      "70,2,0,0,0.1,0.25,0,0,1,50,5,60,6,71,72,1.5,0.25,90",
+                                      "70,2,0,0,0,0,0.1,0.25,1,50,5,60,6,71,72,1.5,0.25,90"})
+        EXPECT_TRUE(import(rosterText(playersWith(std::ssize(defaults.players), figures))))
+            << figures;
+}
+
 TEST_F(Import, EvenALeagueOfExtremesFinishesItsGames) {
-    for (const std::string_view figure : {"", "50"}) {
+    for (const std::string_view figure : {"0.25", "50"}) {
         Lines lines;
         for (const PlayerRecord& player : defaults.players)
             lines.push_back(fmt::format("players,,,C,,,,{},{}", player.TeamId,

@@ -1,6 +1,8 @@
 // A roster file: it imports as a league that can be saved and played, or nothing changes.
 #include "data/names.h"
+#include "editor/fields.h"
 #include "editor/import.h"
+#include "editor/scoring.h"
 #include "fuzz/fuzzing.h"
 #include "league/check.h"
 #include "league/factory.h"
@@ -9,6 +11,7 @@
 #include "league/roster_order.h"
 #include "league/saves.h"
 #include "league/store_keys.h"
+#include "league/values.h"
 #include "match/engine.h"
 #include "platform/random.h"
 #include "support/roster_lines.h"
@@ -52,6 +55,52 @@ void playAGame(const DefaultLeague& defaults, Random& random) {
     Match match;
     fuzz::require(playNextGame(league, random, match) == SetUpResult::Ready, "no game is played");
     fuzz::require(checkLeague(league).empty(), "a game left the career unsound");
+}
+
+bool within(double value, double lowest, double highest) {
+    return value >= lowest && value <= highest;
+}
+
+/// What the import's rules promise of every player and rookie that a file gives.
+void requireRanges(const DefaultLeague& defaults) {
+    constexpr double highestMeasure = 1000;
+    for (const auto* table : {&defaults.players, &defaults.Rookies})
+        for (const PlayerRecord& athlete : *table) {
+            const StatLine& line = athlete.Statline;
+            const std::array figures{line.Turnovers,
+                                     line.FreeThrowAttempts,
+                                     line.FreeThrowPct,
+                                     line.TwoPointAttempts,
+                                     line.TwoPointPct,
+                                     line.ThreePointAttempts,
+                                     line.ThreePointPct,
+                                     line.OffensiveRebounds,
+                                     line.DefensiveRebounds,
+                                     line.Assists,
+                                     line.Steals,
+                                     line.Blocks};
+            const std::array measures{static_cast<double>(athlete.Vitals.Age),
+                                      athlete.Vitals.HeightCm,
+                                      athlete.Vitals.WeightLb,
+                                      athlete.Defence,
+                                      athlete.Flashiness,
+                                      athlete.FastBreak,
+                                      athlete.Personality,
+                                      athlete.Potential,
+                                      athlete.Stamina};
+            fuzz::require(
+                std::ranges::all_of(
+                    figures, [](double figure) { return within(figure, 0, highestStatFigure); }),
+                "a stat figure is out of range");
+            fuzz::require(
+                std::ranges::all_of(
+                    measures, [](double measure) { return within(measure, 0, highestMeasure); }),
+                "an age, a body or a rating is out of range");
+            fuzz::require(athlete.Salary >= minimumWage, "a wage is below the minimum");
+        }
+    for (TeamId team = 0; team < defaults.teamCount(); ++team)
+        fuzz::require(defaults.rosterSize(team) >= minPlayersToOrder, "a team has too few players");
+    fuzz::require(everyCourtCanScore(defaults), "five in the league cannot score");
 }
 
 /// In memory where the system offers it, since every refused file saves.
@@ -106,6 +155,7 @@ bool fuzz::tryInput(Input input) {
         return false;
     }
     require(checkLeague(kept.defaults).empty(), "an unsound league was imported");
+    requireRanges(kept.defaults);
     if (!forLibFuzzer || std::hash<std::string_view>()(text) % playedOneIn == 0) {
         kept.save();
         require(stored::decodeDefaults(kept.store) == kept.defaults,

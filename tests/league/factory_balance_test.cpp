@@ -1,4 +1,5 @@
 #include "data/names.h"
+#include "editor/scoring.h"
 #include "league/factory.h"
 #include "league/values.h"
 #include "platform/random.h"
@@ -26,6 +27,16 @@ TEST(FactoryBalance, OverallsWagesAndPayrollsRunFromPoorToRich) {
             payrolls[team] += league.player(id).Salary;
     EXPECT_NEAR(std::ranges::min(payrolls), 47.0, 0.05);
     EXPECT_NEAR(std::ranges::max(payrolls), 81.4, 0.05);
+}
+
+TEST(FactoryBalance, EveryoneEarnsTheMinimumAndEveryCourtCanScore) {
+    Random random(1);
+    const DefaultLeague league = LoadFactoryData(builtInNames(), random);
+    for (const auto* table : {&league.players, &league.Rookies})
+        for (const PlayerRecord& athlete : *table) {
+            EXPECT_GE(athlete.Salary, minimumWage) << athlete.LastName;
+            EXPECT_TRUE(canScore(athlete.Statline)) << athlete.LastName;
+        }
 }
 
 } // namespace

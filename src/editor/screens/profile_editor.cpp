@@ -2,6 +2,7 @@
 #include "data/numbers.h"
 #include "editor/edits.h"
 #include "editor/rebuild.h"
+#include "editor/scoring.h"
 #include "editor/screens/editor.h"
 #include "editor/screens/player_bio_custom.h"
 #include "league/roster_order.h"
@@ -47,9 +48,14 @@ protected:
     virtual void cycle(int step) = 0;
     virtual void returnToList() = 0;
 
+    /// A change that would leave five in the league who cannot score is not made.
     void edit(const Handler& change) {
         MovePlayersSaveNames();
+        PlayerRecord& edited = person(); // Before a step to his neighbour.
+        const StatLine before = edited.Statline;
         change();
+        if (canScore(before) && !canScore(edited.Statline) && !everyCourtCanScore(app_.defaults))
+            edited.Statline = before;
         UpdateAllDisplays();
     }
 

@@ -2,12 +2,16 @@
 #include "editor/screens/editor.h"
 #include "league/check.h"
 #include "league/person_text.h"
+#include "league/store_keys.h"
 #include "match/engine.h"
 #include "support/loopback_server.h"
 #include "support/roster_lines.h"
 
 #include <QBuffer>
 #include <QImage>
+
+#include <map>
+#include <ranges>
 
 namespace zelvor {
 namespace {
@@ -112,6 +116,30 @@ TEST_F(Editing, TheDraftClassIsEditedInARoundWithoutTeams) {
     EXPECT_EQ(title(), "2016");
     EXPECT_THAT(game.text("RosterPlayerDisp[0].Name"), testing::EndsWith(" Moss"));
     EXPECT_EQ(game.text("RosterPlayerDisp[0].Position"), "PG");
+}
+
+TEST_F(Editing, NoEditLeavesFiveInTheLeagueWhoCannotScore) {
+    const PlayerId id = defaults().roster(0)[1];
+    PlayerRecord& player = defaults().player(id);
+    std::vector<PlayerRecord*> others;
+    for (PlayerId other : defaults().FreeAgents | std::views::take(4))
+        others.push_back(&defaults().player(other));
+    for (PlayerRecord* other : others)
+        other->Statline = {};
+    player.Statline = {.FreeThrowAttempts = 0, .TwoPointAttempts = 10, .TwoPointPct = 0.25};
+    const StatLine scoring = player.Statline;
+    game.tap("RosterPlayerDisp[1]");
+
+    game.type("PlayerBioCustom.VarInputs.VarInputs", "0,40,1,10,0,0,0,0,0,0,0,1,6,0,4,2,1,0.5");
+    press("VarInputs.VarInputsSubmit");
+    EXPECT_EQ(player.Statline, scoring);
+    press("Minus4");
+    EXPECT_EQ(player.Statline, scoring);
+    EXPECT_EQ(shown("VarInputs.VarInputs"), "");
+
+    others.back()->Statline = scoring;
+    press("Minus4");
+    EXPECT_LT(player.Statline.TwoPointPct, 0.25);
 }
 
 TEST_F(Editing, AnEditReachesNewCareersAndNoSavedOne) {
@@ -231,6 +259,23 @@ TEST_F(Importing, ARefusalLeavesTheTablesAndOffersAFreshPage) {
         EXPECT_TRUE(game.shows("ImportTxt.SubmitBtn"));
         EXPECT_TRUE(defaults() == before);
     }
+}
+
+TEST_F(Importing, AFileThatIsNotUtf8IsRefusedAndTheStoreKeepsItsBytes) {
+    const auto stored = [&] {
+        std::map<std::string, std::optional<Bytes>> entries;
+        for (const auto& [key, value] : stored::encode(defaults()))
+            entries[key] = app().Quarnet.read(key);
+        return entries;
+    };
+    game.tap("EditTeams.Done");
+    const auto before = stored();
+    openEditor();
+    const std::string gbkClub = "\xBB\xF0\xC4\xF1"; // 火鸟, as an older Chinese system saves it
+    import(server.serve("/gbk", rosterText({teamLine(gbkClub), playerLine()})));
+    EXPECT_EQ(status(), "数据不完整");
+    game.tap("EditTeams.Done");
+    EXPECT_EQ(stored(), before);
 }
 
 TEST_F(Importing, LeavingThePageCancelsTheDownload) {
