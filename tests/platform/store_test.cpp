@@ -2,6 +2,7 @@
 #include "platform/store.h"
 #include "support/file_contents.h"
 #include "support/full_disk.h"
+#include "support/ordinary_account.h"
 #include "support/sudden_kill.h"
 #include "support/temporary_folder.h"
 
@@ -13,7 +14,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -419,14 +422,112 @@ TEST_F(Storing, AFileCutShortKeepsTheValuesBeforeTheCut) {
     EXPECT_EQ(store.read("a"), Bytes{1});
 }
 
-TEST_F(Storing, AFileCutToNothingIsDamageButOneThatNeverGotWrittenIsNot) {
-    {
-        const FullDisk full;
-        EXPECT_EQ(Store(folder.path()).opening(), CannotCreate);
+/// Starts a game in a process of its own, which is killed by its first write of a byte.
+void startAndGetKilledAtTheFirstWrite(const fs::path& folder) {
+    const pid_t process = fork();
+    ASSERT_GE(process, 0);
+    if (process == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit nothing{0, 0};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+        const Store store(folder);
+        _exit(1);
     }
-    EXPECT_EQ(Store(folder.path()).opening(), Fine);
-    fs::resize_file(file, 0);
+    int status = 0;
+    waitpid(process, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "it wrote nothing";
+}
+
+TEST_F(Storing, AnEmptyFileWithNothingBesideItIsANewStoreAndAnyOtherFileCutShortIsDamage) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "a first start killed" : "a first start on a full disk");
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+            fs::remove(entry.path());
+        if (killed) {
+            startAndGetKilledAtTheFirstWrite(folder.path());
+            ASSERT_EQ(fs::file_size(file), 0);
+        } else {
+            const FullDisk full;
+            EXPECT_EQ(Store(folder.path()).opening(), CannotCreate);
+        }
+        Store store(folder.path());
+        EXPECT_EQ(store.opening(), Fine);
+        store.write("a", {1});
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(namesIn(folder.path()),
+                  (std::set<std::string>{"Quarnet.sqlite", "Quarnet.sqlite-shm",
+                                         "Quarnet.sqlite-wal", "Quarnet.sqlite.lock"}));
+    }
+
+    fs::resize_file(file, 1);
     EXPECT_EQ(Store(folder.path()).opening(), MovedAside);
+
+    // An empty file beside a log that holds a save goes aside with it, as any damaged one.
+    saveAndGetKilled(folder.path(), {{"a", {2}}});
+    const std::string logFound = contentsOf(fs::path(file) += "-wal");
+    ASSERT_FALSE(logFound.empty());
+    fs::resize_file(file, 0);
+    const Store store(folder.path());
+    EXPECT_EQ(store.opening(), MovedAside);
+    EXPECT_EQ(contentsOf(store.movedTo()), "");
+    EXPECT_TRUE(contentsOf(fs::path(store.movedTo()) += "-wal") == logFound);
+}
+
+/// Everything in `folder` handed to the account of `OrdinaryAccount`, and then the store file
+/// handed back to root, who may only read it, as a backup restored with another owner's rights.
+void makeStoreSomeoneElses(const fs::path& folder) {
+    OrdinaryAccount::owns(folder);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        OrdinaryAccount::owns(entry.path());
+    const fs::path file = folder / Store::fileName;
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(file.c_str(), 0, 0), 0);
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST_F(Storing, AStoreThatCannotBeWrittenIsReadWhereItLiesAndNothingOfTheFolderChanges) {
+    using enum Store::Refusal;
+    save({{"a", Bytes(200'000, 'a')}});
+    makeStoreSomeoneElses(folder.path());
+    const auto before = filesIn(folder.path());
+    for (const Store::Refusal refusal : {Permissions, FullDisk}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        {
+            std::optional<OrdinaryAccount> player;
+            std::optional<zelvor::FullDisk> full;
+            if (refusal == Permissions)
+                player.emplace();
+            else
+                full.emplace(8 << 10);
+            Store store(folder.path());
+            EXPECT_EQ(store.opening(), ReadOnly);
+            EXPECT_EQ(store.whyReadOnly(), refusal);
+            EXPECT_FALSE(store.canSave());
+            EXPECT_TRUE(store.read("a") == Bytes(200'000, 'a'));
+            store.write("a", {2});
+            EXPECT_FALSE(store.flush());
+            EXPECT_FALSE(store.replaceAll({}));
+            EXPECT_EQ(store.read("a"), Bytes{2});
+            EXPECT_TRUE(filesIn(folder.path()) == before) << "written beside the file";
+        }
+        EXPECT_TRUE(filesIn(folder.path()) == before) << "written beside the file";
+    }
+}
+
+TEST_F(Storing, AFileWhoseHeaderForbidsWritingIsDamageWhereTheAccountMayWriteIt) {
+    save({{"a", {1}}});
+    std::string damaged = contentsOf(file);
+    constexpr std::size_t writeVersion = 18;
+    damaged[writeVersion] ^= 1; // 2, kept with a log, becomes 3, which this SQLite may only read
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    Store store(folder.path());
+    EXPECT_EQ(store.opening(), MovedAside);
+    EXPECT_TRUE(contentsOf(store.movedTo()) == damaged);
+    EXPECT_EQ(store.read("a"), Bytes{1});
+    store.write("a", {2});
+    EXPECT_TRUE(store.flush());
 }
 
 TEST_F(Storing, ALockedOrNewerStoreIsLeftUntouched) {
