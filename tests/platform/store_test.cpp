@@ -171,14 +171,6 @@ pid_t holdElsewhere(const fs::path& folder) {
     return process;
 }
 
-/// Every file of the folder with its bytes.
-std::map<std::string, std::string> filesIn(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const std::string& name : namesIn(folder))
-        files[name] = contentsOf(folder / name);
-    return files;
-}
-
 TEST_F(Storing, ARunningGameKeepsEveryOtherGameOffItsStoreAndAKilledOneKeepsNobodyOff) {
     save({{"a", {1}}});
     const auto expectKeptOff = [&] {
@@ -473,23 +465,10 @@ TEST_F(Storing, AnEmptyFileWithNothingBesideItIsANewStoreAndAnyOtherFileCutShort
     EXPECT_TRUE(contentsOf(fs::path(store.movedTo()) += "-wal") == logFound);
 }
 
-/// Everything in `folder` handed to the account of `OrdinaryAccount`, and then the store file
-/// handed back to root, who may only read it, as a backup restored with another owner's rights.
-void makeStoreSomeoneElses(const fs::path& folder) {
-    OrdinaryAccount::owns(folder);
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        OrdinaryAccount::owns(entry.path());
-    const fs::path file = folder / Store::fileName;
-    if (geteuid() == 0) {
-        ASSERT_EQ(chown(file.c_str(), 0, 0), 0);
-    }
-    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-}
-
 TEST_F(Storing, AStoreThatCannotBeWrittenIsReadWhereItLiesAndNothingOfTheFolderChanges) {
     using enum Store::Refusal;
     save({{"a", Bytes(200'000, 'a')}});
-    makeStoreSomeoneElses(folder.path());
+    OrdinaryAccount::ownsAllButTheStore(folder.path());
     const auto before = filesIn(folder.path());
     for (const Store::Refusal refusal : {Permissions, FullDisk}) {
         SCOPED_TRACE(static_cast<int>(refusal));

@@ -31,6 +31,19 @@ public:
             throw std::runtime_error("cannot hand over " + path.string());
     }
 
+    /// Hands `folder` and all in it to the account, but for the store file, which root keeps and
+    /// which all may read, as a backup restored with another owner's rights.
+    static void ownsAllButTheStore(const std::filesystem::path& folder) {
+        owns(folder);
+        for (const std::filesystem::directory_entry& entry :
+             std::filesystem::directory_iterator(folder))
+            if (entry.path().filename() != "Quarnet.sqlite")
+                owns(entry.path());
+        namespace fs = std::filesystem;
+        fs::permissions(folder / "Quarnet.sqlite",
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+
 private:
     bool fromRoot_;
 };
