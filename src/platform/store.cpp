@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <fcntl.h>
+#include <fstream>
 #include <set>
 #include <sys/file.h>
 #include <sys/statvfs.h>
@@ -93,13 +94,35 @@ bool holdsNothing(const fs::path& path) {
     return !fs::exists(path, error) || fs::file_size(path, error) == 0;
 }
 
-/// What a first start leaves that was killed before it wrote anything: an empty file, and at most
-/// empty files beside it.
+/// Whether a rollback journal tells of a file that held no page before the write that it was
+/// made for, and keeps no page of it: what the first write of a new file leaves when it is cut
+/// short. Its header gives the pages kept and the file's pages before, each in four bytes; past the
+/// header a kept page would begin with its number, which is never 0.
+bool journalOfNothing(const fs::path& journal) {
+    constexpr std::uintmax_t headerBytes = 28, largest = 64 << 10;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(journal, error);
+    if (error || size < headerBytes || size > largest)
+        return false;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(journal, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        return false;
+    const auto isZero = [](char byte) { return byte == '\0'; };
+    return std::all_of(bytes.begin() + 8, bytes.begin() + 12, isZero) &&
+           std::all_of(bytes.begin() + 16, bytes.begin() + 20, isZero) &&
+           std::all_of(bytes.begin() + headerBytes, bytes.end(), isZero);
+}
+
+/// What a first start leaves that was killed before its store held anything: an empty file, with
+/// nothing beside it but empty files or a journal of nothing.
 bool isNeverWritten(const fs::path& path) {
     std::error_code error;
     return fs::exists(path, error) && holdsNothing(path) &&
-           std::ranges::all_of(logs,
-                               [&](const char* log) { return holdsNothing(withLog(path, log)); });
+           std::ranges::all_of(logs, [&](const char* log) {
+               const fs::path beside = withLog(path, log);
+               return holdsNothing(beside) ||
+                      (std::string_view(log) == "-journal" && journalOfNothing(beside));
+           });
 }
 
 /// Whether a log beside the file holds saves that only writing beside it would let SQLite read.

@@ -2,6 +2,7 @@
 #include "platform/store.h"
 #include "support/file_contents.h"
 #include "support/full_disk.h"
+#include "support/killed_at_a_write.h"
 #include "support/ordinary_account.h"
 #include "support/sudden_kill.h"
 #include "support/temporary_folder.h"
@@ -16,7 +17,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -414,30 +414,32 @@ TEST_F(Storing, AFileCutShortKeepsTheValuesBeforeTheCut) {
     EXPECT_EQ(store.read("a"), Bytes{1});
 }
 
-/// Starts a game in a process of its own, which is killed by its first write of a byte.
-void startAndGetKilledAtTheFirstWrite(const fs::path& folder) {
+/// Starts a game in a process of its own, which is killed at its first write of `bytes` bytes.
+void startAndGetKilledAtAWriteOf(const fs::path& folder, std::uint32_t bytes) {
     const pid_t process = fork();
     ASSERT_GE(process, 0);
     if (process == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        const rlimit nothing{0, 0};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-        const Store store(folder);
+        if (dieAtTheFirstWriteOf(bytes))
+            Store{folder};
         _exit(1);
     }
     int status = 0;
     waitpid(process, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "it wrote nothing";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << "it was not killed";
 }
 
 TEST_F(Storing, AnEmptyFileWithNothingBesideItIsANewStoreAndAnyOtherFileCutShortIsDamage) {
-    for (const bool killed : {true, false}) {
-        SCOPED_TRACE(killed ? "a first start killed" : "a first start on a full disk");
+    const fs::path journal = fs::path(file) += "-journal";
+    // A new file's first three writes: its journal's header, the mark that makes it whole, and the
+    // file's first page. Then a full disk.
+    for (const std::uint32_t killedAt : {512, 12, 32768, 0}) {
+        SCOPED_TRACE(killedAt);
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
             fs::remove(entry.path());
-        if (killed) {
-            startAndGetKilledAtTheFirstWrite(folder.path());
+        if (killedAt > 0) {
+            startAndGetKilledAtAWriteOf(folder.path(), killedAt);
             ASSERT_EQ(fs::file_size(file), 0);
+            ASSERT_EQ(fs::file_size(journal), killedAt == 512 ? 0 : 512);
         } else {
             const FullDisk full;
             EXPECT_EQ(Store(folder.path()).opening(), CannotCreate);
@@ -452,6 +454,16 @@ TEST_F(Storing, AnEmptyFileWithNothingBesideItIsANewStoreAndAnyOtherFileCutShort
     }
 
     fs::resize_file(file, 1);
+    EXPECT_EQ(Store(folder.path()).opening(), MovedAside);
+
+    // A journal that tells of a page that the file held before is not one of nothing.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        fs::remove(entry.path());
+    startAndGetKilledAtAWriteOf(folder.path(), 32768);
+    std::string told = contentsOf(journal);
+    constexpr std::size_t pagesBefore = 16 + 3;
+    told.at(pagesBefore) = 1;
+    std::ofstream(journal, std::ios::binary) << told;
     EXPECT_EQ(Store(folder.path()).opening(), MovedAside);
 
     // An empty file beside a log that holds a save goes aside with it, as any damaged one.
