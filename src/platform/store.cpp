@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <fcntl.h>
+#include <fstream>
 #include <set>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace zelvor {
@@ -35,6 +38,20 @@ constexpr const char* tuning = R"(
 /// salvage, written once and then closed, in a journal that is gone once the save is whole.
 enum class Journal { Log, Rollback };
 
+/// A file read where it lies, which the store never writes, reads as it is on the disk: it makes
+/// nothing beside it, and a log beside it is not read.
+std::string readOnlyName(const fs::path& path) {
+    std::string name = "file:";
+    for (const char c : path.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || std::string_view("/-._~").find(c) != std::string_view::npos)
+            name += c;
+        else
+            name += fmt::format("%{:02X}", byte);
+    }
+    return name + "?immutable=1";
+}
+
 Bytes bytesOf(const SQLite::Column& column) {
     const auto* first = static_cast<const std::uint8_t*>(column.getBlob());
     return {first, first + column.getBytes()};
@@ -54,14 +71,6 @@ Store::Opening diagnose(const SQLite::Exception& error) {
     }
 }
 
-/// SQLite would take a file that has lost all it held for a new one, and delete its log.
-bool isCutToNothing(const fs::path& path) {
-    constexpr std::uintmax_t headerBytes = 100;
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    return !error && size < headerBytes;
-}
-
 /// What SQLite keeps beside its file: the log of the last saves, the log's index, and the
 /// journal of a file that is not kept with a log.
 constexpr std::array logs{"-wal", "-shm", "-journal"};
@@ -70,6 +79,84 @@ constexpr std::array readLogs{"-wal", "-journal"};
 
 fs::path withLog(const fs::path& path, const char* log) {
     return fs::path(path) += log;
+}
+
+/// SQLite would take a file that has lost all it held for a new one, and delete its log.
+bool isCutToNothing(const fs::path& path) {
+    constexpr std::uintmax_t headerBytes = 100;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    return !error && size < headerBytes;
+}
+
+bool holdsNothing(const fs::path& path) {
+    std::error_code error;
+    return !fs::exists(path, error) || fs::file_size(path, error) == 0;
+}
+
+/// Whether a rollback journal tells of a file that held no page before the write that it was
+/// made for, and keeps no page of it: what the first write of a new file leaves when it is cut
+/// short. Its header gives the pages kept and the file's pages before, each in four bytes; past the
+/// header a kept page would begin with its number, which is never 0.
+bool journalOfNothing(const fs::path& journal) {
+    constexpr std::uintmax_t headerBytes = 28, largest = 64 << 10;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(journal, error);
+    if (error || size < headerBytes || size > largest)
+        return false;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(journal, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        return false;
+    const auto isZero = [](char byte) { return byte == '\0'; };
+    return std::all_of(bytes.begin() + 8, bytes.begin() + 12, isZero) &&
+           std::all_of(bytes.begin() + 16, bytes.begin() + 20, isZero) &&
+           std::all_of(bytes.begin() + headerBytes, bytes.end(), isZero);
+}
+
+/// What a first start leaves that was killed before its store held anything: an empty file, with
+/// nothing beside it but empty files or a journal of nothing.
+bool isNeverWritten(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error) && holdsNothing(path) &&
+           std::ranges::all_of(logs, [&](const char* log) {
+               const fs::path beside = withLog(path, log);
+               return holdsNothing(beside) ||
+                      (std::string_view(log) == "-journal" && journalOfNothing(beside));
+           });
+}
+
+/// Whether a log beside the file holds saves that only writing beside it would let SQLite read.
+bool logsHoldSaves(const fs::path& path) {
+    return !std::ranges::all_of(readLogs,
+                                [&](const char* log) { return holdsNothing(withLog(path, log)); });
+}
+
+/// What keeps this account from writing the file, its logs, or new files beside them.
+Store::Refusal refusalOf(const fs::path& path) {
+    using enum Store::Refusal;
+    struct statvfs disk {};
+    if (::statvfs(path.parent_path().c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0)
+        return ReadOnlyDisk;
+    std::vector<std::pair<fs::path, int>> needed{{path.parent_path(), W_OK | X_OK}, {path, W_OK}};
+    for (const char* log : logs)
+        needed.emplace_back(withLog(path, log), W_OK);
+    std::error_code error;
+    for (const auto& [file, access] : needed) {
+        if (!fs::exists(file, error) ||
+            ::faccessat(AT_FDCWD, file.c_str(), access, AT_EACCESS) == 0)
+            continue;
+        if (errno == EROFS)
+            return ReadOnlyDisk;
+        if (errno == EACCES || errno == EPERM)
+            return Permissions;
+    }
+    return None;
+}
+
+/// Whether SQLite failed for want of room, by what the system last told it.
+bool lacksRoom(sqlite3* database) {
+    const int cause = sqlite3_system_errno(database);
+    return cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
 }
 
 bool hasLogs(const fs::path& path) {
@@ -174,20 +261,42 @@ bool renamed(const fs::path& from, const fs::path& to) {
 /// The SQL behind the store. Throws SQLite::Exception.
 class Store::File {
 public:
-    explicit File(const fs::path& path)
-        : database_(reinterpret_cast<const char*>(path.u8string().c_str()),
-                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, lockPatienceMs) {}
+    enum class Access { Write, ReadOnly };
+
+    explicit File(const fs::path& path, Access access = Access::Write)
+        : database_(access == Access::Write
+                        ? std::string(reinterpret_cast<const char*>(path.u8string().c_str()))
+                        : readOnlyName(path),
+                    access == Access::Write ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE
+                                            : SQLite::OPEN_READONLY | SQLite::OPEN_URI,
+                    lockPatienceMs) {}
 
     int version() { return database_.execAndGet("PRAGMA user_version").getInt(); }
 
+    /// SQLite opens a file for reading only, although writing was asked for, when the system
+    /// refuses to write it or when its header says that this SQLite may not.
+    bool isReadOnly() { return sqlite3_db_readonly(database_.getHandle(), "main") == 1; }
+
+    bool lacksRoom() { return zelvor::lacksRoom(database_.getHandle()); }
+
+    /// A new file, which holds nothing yet. One with pages past the first and no table has lost its
+    /// list of tables, which is damage.
+    bool isBlank() {
+        return database_.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0 &&
+               database_.execAndGet("PRAGMA page_count").getInt() <= 1;
+    }
+
+    /// Throws unless the file is a sound store with its table.
+    void check() {
+        if (!isSound())
+            throw SQLite::Exception("not a sound store", SQLITE_CORRUPT);
+    }
+
     /// Checks the file and readies it for writing. A blank one gets its table.
     void prepare(Journal journal = Journal::Log) {
-        // A file with pages past the first and no table has lost its list of tables: damage.
-        const bool blank =
-            database_.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0 &&
-            database_.execAndGet("PRAGMA page_count").getInt() <= 1;
-        if (!blank && !isSound())
-            throw SQLite::Exception("not a sound store", SQLITE_CORRUPT);
+        const bool blank = isBlank();
+        if (!blank)
+            check();
         database_.exec(tuning);
         database_.exec(journal == Journal::Log ? "PRAGMA journal_mode = WAL"
                                                : "PRAGMA journal_mode = DELETE");
@@ -375,19 +484,29 @@ Store::~Store() = default;
 
 Store::Opening Store::start(const fs::path& path) {
     hold_ = std::make_unique<Hold>(lockOf(path));
-    switch (hold_->take()) {
-    case Hold::Outcome::HeldElsewhere:
+    const Hold::Outcome held = hold_->take();
+    if (held == Hold::Outcome::HeldElsewhere)
         return Opening::Locked; // and nothing of the folder is read or written
-    case Hold::Outcome::NoFile:
+    // A file that this account may not write is read where it lies, and nothing of the folder is
+    // written. Where even the lock cannot be made, no other game can write the file either.
+    std::error_code error;
+    const Refusal refusal = refusalOf(path);
+    if (refusal != Refusal::None && fs::exists(path, error))
+        return openReadOnly(path, refusal);
+    if (held == Hold::Outcome::NoFile)
         return Opening::CannotCreate;
-    case Hold::Outcome::Held:
-        break;
-    }
+
     removeWithLogs(copyToCheck(path)); // what a check cut short left behind
     if (!resumeRepair(path))
         return Opening::CannotCreate;
+    if (isNeverWritten(path))
+        removeWithLogs(path); // a new store, as if it had never begun
 
     const bool logged = hasLogs(path);
+    const bool existed = fs::exists(path, error);
+    std::array<bool, logs.size()> logsFound{};
+    for (std::size_t log = 0; log < logs.size(); ++log)
+        logsFound[log] = fs::exists(withLog(path, logs[log]), error);
     Opening found = Opening::Fine;
     if (isCutToNothing(path))
         found = Opening::MovedAside;
@@ -397,6 +516,15 @@ Store::Opening Store::start(const fs::path& path) {
         found = open(path);
     if (found == Opening::MovedAside)
         return replaceUnreadable(path, logged);
+    // A sound file on a disk with no room for what SQLite keeps beside it.
+    if (found == Opening::CannotCreate && existed && file_ && file_->lacksRoom() &&
+        !logsHoldSaves(path)) {
+        file_.reset();
+        for (std::size_t log = 0; log < logs.size(); ++log)
+            if (!logsFound[log])
+                fs::remove(withLog(path, logs[log]), error);
+        return openReadOnly(path, Refusal::FullDisk);
+    }
     if (found != Opening::Fine) {
         if (file_ && logged)
             file_->keepLogOnClose(); // left alone, log and all
@@ -437,11 +565,44 @@ Store::Opening Store::open(const fs::path& path) {
         file_ = std::make_unique<File>(path);
         if (file_->version() > formatVersion)
             return Opening::NewerVersion;
+        // The account may write the file and its folder, so its header forbids it: damage.
+        if (file_->isReadOnly())
+            return Opening::MovedAside;
         file_->prepare();
         return Opening::Fine;
     } catch (const SQLite::Exception& error) {
         return diagnose(error);
     }
+}
+
+// Nothing beside the file is made, moved or read, since a log that holds saves would take writing
+// beside it to be read; such a file is not read at all. A damaged one is repaired as far as the
+// folder lets it be.
+Store::Opening Store::openReadOnly(const fs::path& path, Refusal why) {
+    if (logsHoldSaves(path) || holdsNothing(path))
+        return Opening::CannotCreate;
+    if (isCutToNothing(path))
+        return replaceUnreadable(path, false);
+    try {
+        file_ = std::make_unique<File>(path, File::Access::ReadOnly);
+        if (file_->version() > formatVersion) {
+            file_.reset();
+            return Opening::NewerVersion;
+        }
+        if (file_->isBlank()) {
+            file_.reset();
+            return Opening::CannotCreate; // a new store that cannot be made here
+        }
+        file_->check();
+    } catch (const SQLite::Exception& error) {
+        const Opening found = diagnose(error);
+        if (found == Opening::MovedAside)
+            return replaceUnreadable(path, false);
+        file_.reset();
+        return found;
+    }
+    refusal_ = why;
+    return Opening::ReadOnly;
 }
 
 // A file with logs beside it was left by a game that was killed. SQLite rebuilds the index of a
@@ -551,7 +712,7 @@ bool Store::replaceAll(const Entries& entries) {
 }
 
 bool Store::commit(const Entries& entries, bool clearFirst) {
-    if (!file_)
+    if (!canSave())
         return false;
     try {
         file_->commit(entries, clearFirst);

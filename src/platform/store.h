@@ -24,8 +24,8 @@ public:
     static constexpr std::string_view fileName = "Quarnet.sqlite";
     static constexpr int formatVersion = 1;
 
-    /// After `Unrepaired` and the three below it every flush fails for the whole run, and the file
-    /// is left alone, since a career that could not be shown must not be overwritten. The one
+    /// After `Unrepaired` and every opening below it every flush fails for the whole run, and the
+    /// file is left alone, since a career that could not be shown must not be overwritten. The one
     /// exception is a `CannotCreate` after a repair has moved the damaged file aside: what could
     /// be read is then read from memory, and the next start puts its salvage in place.
     enum class Opening {
@@ -38,7 +38,12 @@ public:
         Locked,     ///< Held by another game, or by another program that writes to it.
         NewerVersion,
         CannotCreate,
+        ReadOnly, ///< Sound, and read where it lies for this run, which writes nothing of the
+                  ///< folder; `whyReadOnly()` says what keeps it from being written.
     };
+
+    /// What keeps a sound file from being written.
+    enum class Refusal { None, Permissions, ReadOnlyDisk, FullDisk };
 
     /// The steps by which an unreadable file makes way for what could be read of it, in order.
     /// `MoveLogAside` comes once for each log beside the file.
@@ -55,6 +60,9 @@ public:
 
     Opening opening() const { return opening_; }
     const std::filesystem::path& movedTo() const { return movedTo_; }
+    Refusal whyReadOnly() const { return refusal_; }
+    /// False where every flush of this run fails, whatever the disk does meanwhile.
+    bool canSave() const { return file_ && opening_ != Opening::ReadOnly; }
 
     /// Nothing for an absent key; no bytes for a value that the disk does not give back.
     std::optional<Bytes> read(const std::string& key) const;
@@ -74,6 +82,7 @@ private:
 
     Opening start(const std::filesystem::path& path);
     Opening open(const std::filesystem::path& path);
+    Opening openReadOnly(const std::filesystem::path& path, Refusal why);
     Opening checkCopy(const std::filesystem::path& path);
     bool resumeRepair(const std::filesystem::path& path);
     Opening untoldRepair(const std::filesystem::path& path);
@@ -86,6 +95,7 @@ private:
     std::unique_ptr<File> file_;
     Entries held_;
     Opening opening_ = Opening::Fine;
+    Refusal refusal_ = Refusal::None;
     std::filesystem::path movedTo_;
 };
 

@@ -6,8 +6,53 @@
 namespace zelvor {
 namespace {
 
-std::string_view openingTrouble(Store::Opening opening) {
-    switch (opening) {
+/// Why no save of this run can work, for a store that cannot save.
+std::string_view whyNoSave(const Store& store) {
+    switch (store.opening()) {
+    case Store::Opening::MovedAside:
+        return "修复后的存档文件无法打开";
+    case Store::Opening::Unrepaired:
+        return "存档文件已损坏，本次启动时未能修复";
+    case Store::Opening::Locked:
+        return "存档文件正被另一个运行中的游戏或程序使用";
+    case Store::Opening::NewerVersion:
+        return "存档文件来自更新版本的游戏";
+    case Store::Opening::CannotCreate:
+        return "无法创建存档文件";
+    case Store::Opening::ReadOnly:
+        switch (store.whyReadOnly()) {
+        case Store::Refusal::ReadOnlyDisk:
+            return "存档文件所在的磁盘是只读的";
+        case Store::Refusal::FullDisk:
+            return "磁盘已满，存档文件旁边放不下保存所需的文件";
+        case Store::Refusal::Permissions:
+        case Store::Refusal::None:
+            break;
+        }
+        return "存档文件或它所在的文件夹没有写入权限";
+    case Store::Opening::Fine:
+        break;
+    }
+    return {};
+}
+
+std::string readOnlyTrouble(const Store& store) {
+    std::string told =
+        std::string(whyNoSave(store)) + "。存档仍可打开和游玩，但本次无法保存任何进度。";
+    switch (store.whyReadOnly()) {
+    case Store::Refusal::FullDisk:
+        return told + "请腾出磁盘空间之后重新启动游戏。";
+    case Store::Refusal::Permissions:
+        return told + "请检查权限之后重新启动游戏。";
+    case Store::Refusal::ReadOnlyDisk:
+    case Store::Refusal::None:
+        break;
+    }
+    return told;
+}
+
+std::string openingTrouble(const Store& store) {
+    switch (store.opening()) {
     case Store::Opening::MovedAside:
         return "存档文件已损坏。能读出的存档都已保留，原文件另存在存档文件夹中，没有删除。";
     case Store::Opening::Unrepaired:
@@ -21,6 +66,8 @@ std::string_view openingTrouble(Store::Opening opening) {
         return "存档文件来自更新版本的游戏，没有被改动。本次无法读取或保存。";
     case Store::Opening::CannotCreate:
         return "无法创建存档文件，本次的进度不会被保存。请检查磁盘空间和权限。";
+    case Store::Opening::ReadOnly:
+        return readOnlyTrouble(store);
     case Store::Opening::Fine:
         break;
     }
@@ -28,8 +75,12 @@ std::string_view openingTrouble(Store::Opening opening) {
 }
 
 void warnOfFailedSave(App& app) {
-    app.screen.saveWarning.put<AlertPage>(
-        "存档失败", "进度没有保存，之前的存档完好。请检查磁盘空间，下次存档时会再试一次。");
+    // Only where the store can save may a later save overcome what stopped this one.
+    const std::string told =
+        app.Quarnet.canSave()
+            ? "进度没有保存，之前的存档完好。请检查磁盘空间，下次存档时会再试一次。"
+            : "进度没有保存：" + std::string(whyNoSave(app.Quarnet)) + "，本次无法保存任何进度。";
+    app.screen.saveWarning.put<AlertPage>("存档失败", told);
 }
 
 } // namespace
@@ -51,7 +102,7 @@ void reportStartUp(App& app, const StartUpReport& report) {
         AddAlertPage(app, "数据已修复", "默认名单已损坏，已恢复为出厂数据。" + careers);
     if (report.opening != Store::Opening::Fine) {
         auto& box = app.screen.SplashAlert.putOver<AlertPage>("存档文件有问题",
-                                                              openingTrouble(report.opening));
+                                                              openingTrouble(app.Quarnet));
         // A repair is told again at each start until the player has read of it.
         box.Done.onPress([&app, &box] {
             app.Quarnet.repairTold();

@@ -175,6 +175,82 @@ bool showsOnItsCard(const League& league, const SlotSummary& card) {
            card.Losses == team.Losses && card.LogoImage == team.LogoImage;
 }
 
+/// Every entry that the store file holds now under a key of another slot than `slot`, read as a
+/// later start would read it.
+Store::Entries otherSlotsOnDisk(const fs::path& folder, int slot) {
+    Store::Entries entries;
+    try {
+        const SQLite::Database database((folder / Store::fileName).string(), SQLite::OPEN_READONLY);
+        SQLite::Statement rows(database, "SELECT key, value FROM entries");
+        while (rows.executeStep()) {
+            const std::string key = rows.getColumn(0).getString();
+            if (key.empty() || !std::isdigit(static_cast<unsigned char>(key.back())) ||
+                key.back() - '0' == slot)
+                continue;
+            const SQLite::Column value = rows.getColumn(1);
+            const auto* first = static_cast<const std::uint8_t*>(value.getBlob());
+            entries.try_emplace(key, first, first + value.getBytes());
+        }
+    } catch (const SQLite::Exception&) {
+        // What was read before the damage stands.
+    }
+    return entries;
+}
+
+/// Starts the game on `store`, which lies in `folder`, as it starts; then loads each slot from the
+/// continue screen and saves it as the game does. Whether any career loaded.
+bool playEachSlot(Store& store, const fs::path& folder) {
+    // As the game starts: the default league and the name pools, built anew where they are lost.
+    League league;
+    DefaultLeague defaults;
+    NamePools names;
+    Saves saves(store, league, defaults, names);
+    Random random(1);
+    std::ignore = saves.startUp(random);
+
+    // The continue screen shows all three cards before one is tapped.
+    std::array<SlotSummary, saveSlotCount> cards;
+    for (int slot = 1; slot <= saveSlotCount; ++slot)
+        cards[slot - 1] = saves.summary(slot);
+
+    bool accepted = false;
+    for (int slot = 1; slot <= saveSlotCount; ++slot) {
+        const League before = league;
+        const auto diskBefore = storeOnDisk(folder, store.movedTo());
+        const SlotSummary& card = cards[slot - 1];
+        const LoadResult result = saves.loadData(slot);
+        switch (card.state) {
+        case SlotState::Empty:
+            fuzz::require(result == LoadResult::Empty, "an empty card has a career behind it");
+            break;
+        case SlotState::Damaged:
+            fuzz::require(result == LoadResult::Damaged, "a card that shows damage was loaded");
+            break;
+        case SlotState::Used:
+            // Either the career comes, or the player is told that the slot is damaged.
+            fuzz::require(result != LoadResult::Empty, "a card that shows a career loads nothing");
+            fuzz::require(result != LoadResult::Loaded || showsOnItsCard(league, card),
+                          "the career loaded is not the one on its card");
+            break;
+        }
+        if (result == LoadResult::Loaded) {
+            fuzz::require(checkLeague(league).empty(), "an unsound league was loaded");
+            fuzz::require(league.vars.SaveSlotNumber == slot, "the career forgot its slot");
+            accepted = true;
+            // As the game saves the career that it plays.
+            const Store::Entries others = otherSlotsOnDisk(folder, slot);
+            std::ignore = saves.saveData();
+            fuzz::require(otherSlotsOnDisk(folder, slot) == others,
+                          "a save of one slot changed another's");
+        } else {
+            fuzz::require(league == before, "a refused slot changed the career");
+            fuzz::require(storeOnDisk(folder, store.movedTo()) == diskBefore,
+                          "a refused slot changed the store");
+        }
+    }
+    return accepted;
+}
+
 void hold(Store& store, Store::Entries entries) {
     for (auto& [key, value] : entries)
         store.write(key, std::move(value));
@@ -236,63 +312,35 @@ bool fuzz::tryInput(Input input) {
     const auto [found, logFound] = split(input);
     putInFolder(folder.path(), found, logFound);
 
-    Store store(folder.path());
-    require(store.opening() != Store::Opening::Locked,
+    std::optional<Store> store(std::in_place, folder.path());
+    require(store->opening() != Store::Opening::Locked,
             "a store that no other game holds is taken for a held one");
-    if (store.opening() == Store::Opening::MovedAside) {
+    // The folder is in memory, with room for all that the game writes.
+    require(store->opening() != Store::Opening::Unrepaired &&
+                store->opening() != Store::Opening::CannotCreate &&
+                store->opening() != Store::Opening::ReadOnly,
+            "a store in a folder with room is left unrepaired or cannot be written");
+    if (store->opening() == Store::Opening::MovedAside) {
         // A sound file that tells of an earlier repair stays where it is; any other goes aside.
         if (!std::ranges::equal(contentsOf(folder.path() / Store::fileName), found))
-            require(std::ranges::equal(contentsOf(store.movedTo()), found) &&
-                        std::ranges::equal(contentsOf(logOf(store.movedTo())),
+            require(std::ranges::equal(contentsOf(store->movedTo()), found) &&
+                        std::ranges::equal(contentsOf(logOf(store->movedTo())),
                                            logFound.value_or(Input())),
                     "the unreadable file was not kept as it was found, with its log");
         // Before the start, which builds anew and stores what it finds damaged.
         for (const auto& [key, value] : readSoundly(found, logFound))
-            require(store.read(key) == value, "what could still be read did not come back");
+            require(store->read(key) == value, "what could still be read did not come back");
     }
 
-    // As the game starts: the default league and the name pools, built anew where they are lost.
-    League league;
-    DefaultLeague defaults;
-    NamePools names;
-    Saves saves(store, league, defaults, names);
-    Random random(1);
-    std::ignore = saves.startUp(random);
-
-    // The continue screen shows all three cards before one is tapped.
-    std::array<SlotSummary, saveSlotCount> cards;
-    for (int slot = 1; slot <= saveSlotCount; ++slot)
-        cards[slot - 1] = saves.summary(slot);
-
-    bool accepted = false;
-    for (int slot = 1; slot <= saveSlotCount; ++slot) {
-        const League before = league;
-        const auto diskBefore = storeOnDisk(folder.path(), store.movedTo());
-        const SlotSummary& card = cards[slot - 1];
-        const LoadResult result = saves.loadData(slot);
-        switch (card.state) {
-        case SlotState::Empty:
-            require(result == LoadResult::Empty, "an empty card has a career behind it");
-            break;
-        case SlotState::Damaged:
-            require(result == LoadResult::Damaged, "a card that shows damage was loaded");
-            break;
-        case SlotState::Used:
-            // Either the career comes, or the player is told that the slot is damaged.
-            require(result != LoadResult::Empty, "a card that shows a career loads nothing");
-            require(result != LoadResult::Loaded || showsOnItsCard(league, card),
-                    "the career loaded is not the one on its card");
-            break;
-        }
-        if (result == LoadResult::Loaded) {
-            require(checkLeague(league).empty(), "an unsound league was loaded");
-            require(league.vars.SaveSlotNumber == slot, "the career forgot its slot");
-            accepted = true;
-        } else {
-            require(league == before, "a refused slot changed the career");
-            require(storeOnDisk(folder.path(), store.movedTo()) == diskBefore,
-                    "a refused slot changed the store");
-        }
+    const bool accepted = playEachSlot(*store, folder.path());
+    const Store::Opening opening = store->opening();
+    const fs::path movedTo = store->movedTo();
+    store.reset();
+    if (opening == Store::Opening::MovedAside) {
+        // Until the player has been told, which this run never does.
+        const Store again(folder.path());
+        require(again.opening() == Store::Opening::MovedAside && again.movedTo() == movedTo,
+                "a second start does not tell of the same repair");
     }
     return accepted;
 }

@@ -126,7 +126,7 @@ protected:
     /// Cuts the file short or lays noise or zeros over one of its blocks or pages; says which.
     std::string damageFile() {
         if (random.below(3) == 0) {
-            fs::resize_file(file, random.below(static_cast<int>(fs::file_size(file))));
+            fs::resize_file(file, cutShort(static_cast<int>(fs::file_size(file))));
             return "cut short";
         }
         overwriteABlock();
@@ -146,6 +146,10 @@ protected:
     }
 
     fs::path sound() const { return folder.path() / "sound"; }
+
+    /// A length for a file of `size` bytes cut short that still holds something: an empty one with
+    /// nothing beside it is a new store, as a first start that was killed leaves it.
+    int cutShort(int size) { return 1 + random.below(size - 1); }
 
     const int trials = trialCount();
     TemporaryFolder folder;
@@ -206,7 +210,7 @@ TEST_F(LostPower, ADamagedFileLosesNoCareerInSilence) {
         SCOPED_TRACE(trial);
         fs::copy_file(sound, file, fs::copy_options::overwrite_existing);
         if (trial % 2 == 0) {
-            fs::resize_file(file, trial == 0 ? 0 : random.below(fileSize));
+            fs::resize_file(file, trial == 0 ? 1 : cutShort(fileSize));
             expectNoSilentLoss("cut short");
             continue;
         }

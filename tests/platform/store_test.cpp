@@ -2,6 +2,8 @@
 #include "platform/store.h"
 #include "support/file_contents.h"
 #include "support/full_disk.h"
+#include "support/killed_at_a_write.h"
+#include "support/ordinary_account.h"
 #include "support/sudden_kill.h"
 #include "support/temporary_folder.h"
 
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -166,14 +169,6 @@ pid_t holdElsewhere(const fs::path& folder) {
     close(ready[0]);
     EXPECT_EQ(opened, '+');
     return process;
-}
-
-/// Every file of the folder with its bytes.
-std::map<std::string, std::string> filesIn(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const std::string& name : namesIn(folder))
-        files[name] = contentsOf(folder / name);
-    return files;
 }
 
 TEST_F(Storing, ARunningGameKeepsEveryOtherGameOffItsStoreAndAKilledOneKeepsNobodyOff) {
@@ -419,14 +414,111 @@ TEST_F(Storing, AFileCutShortKeepsTheValuesBeforeTheCut) {
     EXPECT_EQ(store.read("a"), Bytes{1});
 }
 
-TEST_F(Storing, AFileCutToNothingIsDamageButOneThatNeverGotWrittenIsNot) {
-    {
-        const FullDisk full;
-        EXPECT_EQ(Store(folder.path()).opening(), CannotCreate);
+/// Starts a game in a process of its own, which is killed at its first write of `bytes` bytes.
+void startAndGetKilledAtAWriteOf(const fs::path& folder, std::uint32_t bytes) {
+    const pid_t process = fork();
+    ASSERT_GE(process, 0);
+    if (process == 0) {
+        if (dieAtTheFirstWriteOf(bytes))
+            Store{folder};
+        _exit(1);
     }
-    EXPECT_EQ(Store(folder.path()).opening(), Fine);
-    fs::resize_file(file, 0);
+    int status = 0;
+    waitpid(process, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << "it was not killed";
+}
+
+TEST_F(Storing, AnEmptyFileWithNothingBesideItIsANewStoreAndAnyOtherFileCutShortIsDamage) {
+    const fs::path journal = fs::path(file) += "-journal";
+    // A new file's first three writes: its journal's header, the mark that makes it whole, and the
+    // file's first page. Then a full disk.
+    for (const std::uint32_t killedAt : {512, 12, 32768, 0}) {
+        SCOPED_TRACE(killedAt);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+            fs::remove(entry.path());
+        if (killedAt > 0) {
+            startAndGetKilledAtAWriteOf(folder.path(), killedAt);
+            ASSERT_EQ(fs::file_size(file), 0);
+            ASSERT_EQ(fs::file_size(journal), killedAt == 512 ? 0 : 512);
+        } else {
+            const FullDisk full;
+            EXPECT_EQ(Store(folder.path()).opening(), CannotCreate);
+        }
+        Store store(folder.path());
+        EXPECT_EQ(store.opening(), Fine);
+        store.write("a", {1});
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(namesIn(folder.path()),
+                  (std::set<std::string>{"Quarnet.sqlite", "Quarnet.sqlite-shm",
+                                         "Quarnet.sqlite-wal", "Quarnet.sqlite.lock"}));
+    }
+
+    fs::resize_file(file, 1);
     EXPECT_EQ(Store(folder.path()).opening(), MovedAside);
+
+    // A journal that tells of a page that the file held before is not one of nothing.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        fs::remove(entry.path());
+    startAndGetKilledAtAWriteOf(folder.path(), 32768);
+    std::string told = contentsOf(journal);
+    constexpr std::size_t pagesBefore = 16 + 3;
+    told.at(pagesBefore) = 1;
+    std::ofstream(journal, std::ios::binary) << told;
+    EXPECT_EQ(Store(folder.path()).opening(), MovedAside);
+
+    // An empty file beside a log that holds a save goes aside with it, as any damaged one.
+    saveAndGetKilled(folder.path(), {{"a", {2}}});
+    const std::string logFound = contentsOf(fs::path(file) += "-wal");
+    ASSERT_FALSE(logFound.empty());
+    fs::resize_file(file, 0);
+    const Store store(folder.path());
+    EXPECT_EQ(store.opening(), MovedAside);
+    EXPECT_EQ(contentsOf(store.movedTo()), "");
+    EXPECT_TRUE(contentsOf(fs::path(store.movedTo()) += "-wal") == logFound);
+}
+
+TEST_F(Storing, AStoreThatCannotBeWrittenIsReadWhereItLiesAndNothingOfTheFolderChanges) {
+    using enum Store::Refusal;
+    save({{"a", Bytes(200'000, 'a')}});
+    OrdinaryAccount::ownsAllButTheStore(folder.path());
+    const auto before = filesIn(folder.path());
+    for (const Store::Refusal refusal : {Permissions, FullDisk}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        {
+            std::optional<OrdinaryAccount> player;
+            std::optional<zelvor::FullDisk> full;
+            if (refusal == Permissions)
+                player.emplace();
+            else
+                full.emplace(8 << 10);
+            Store store(folder.path());
+            EXPECT_EQ(store.opening(), ReadOnly);
+            EXPECT_EQ(store.whyReadOnly(), refusal);
+            EXPECT_FALSE(store.canSave());
+            EXPECT_TRUE(store.read("a") == Bytes(200'000, 'a'));
+            store.write("a", {2});
+            EXPECT_FALSE(store.flush());
+            EXPECT_FALSE(store.replaceAll({}));
+            EXPECT_EQ(store.read("a"), Bytes{2});
+            EXPECT_TRUE(filesIn(folder.path()) == before) << "written beside the file";
+        }
+        EXPECT_TRUE(filesIn(folder.path()) == before) << "written beside the file";
+    }
+}
+
+TEST_F(Storing, AFileWhoseHeaderForbidsWritingIsDamageWhereTheAccountMayWriteIt) {
+    save({{"a", {1}}});
+    std::string damaged = contentsOf(file);
+    constexpr std::size_t writeVersion = 18;
+    damaged[writeVersion] ^= 1; // 2, kept with a log, becomes 3, which this SQLite may only read
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    Store store(folder.path());
+    EXPECT_EQ(store.opening(), MovedAside);
+    EXPECT_TRUE(contentsOf(store.movedTo()) == damaged);
+    EXPECT_EQ(store.read("a"), Bytes{1});
+    store.write("a", {2});
+    EXPECT_TRUE(store.flush());
 }
 
 TEST_F(Storing, ALockedOrNewerStoreIsLeftUntouched) {

@@ -1,8 +1,11 @@
 #include "data/cities.h"
 #include "driver/screen_test.h"
+#include "support/file_contents.h"
 #include "support/full_disk.h"
+#include "support/ordinary_account.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zelvor {
 namespace {
@@ -93,6 +96,64 @@ TEST_F(CareerStart, AFailedSaveIsToldEvenAcrossAChangeOfScreen) {
     game.restart();
     continueCareer(game);
     EXPECT_TRUE(game.shows("HeaderDisplay"));
+}
+
+TEST_F(CareerStart, AStoreThatCannotBeWrittenShowsItsCareersAndSaysAtOnceWhyNothingIsSaved) {
+    const TemporaryFolder own;
+    std::string team;
+    {
+        Driver first(own.path(), 1);
+        startCareer(first);
+        team = first.text("HeaderDisplay.Team");
+    }
+    OrdinaryAccount::ownsAllButTheStore(own.path());
+    const auto found = filesIn(own.path());
+    const struct {
+        bool full;
+        std::string why, remedy;
+    } cases[] = {
+        {false, "存档文件或它所在的文件夹没有写入权限", "请检查权限之后重新启动游戏。"},
+        {true, "磁盘已满，存档文件旁边放不下保存所需的文件", "请腾出磁盘空间之后重新启动游戏。"},
+    };
+    for (const auto& [full, why, remedy] : cases) {
+        SCOPED_TRACE(why);
+        std::optional<OrdinaryAccount> player;
+        std::optional<FullDisk> noRoom;
+        if (full)
+            noRoom.emplace(8 << 10);
+        else
+            player.emplace();
+        Driver readOnly(own.path(), 2);
+        EXPECT_EQ(readOnly.text("AlertPage.Title"), "存档文件有问题");
+        EXPECT_EQ(readOnly.text("AlertPage.Alert"),
+                  why + "。存档仍可打开和游玩，但本次无法保存任何进度。" + remedy);
+        readOnly.tap("AlertPage.Done");
+
+        readOnly.tap("MainMenuImg.Btn4");
+        readOnly.tap("MainMenuImg.MMInfo.Btn0");
+        EXPECT_EQ(readOnly.text("MainMenuImg.Slot1.Team"), team);
+        readOnly.tap("MainMenuImg.Slot1");
+        EXPECT_EQ(readOnly.text("HeaderDisplay.Team"), team);
+        readOnly.tap("HeaderDisplay.SaveBtn");
+        EXPECT_EQ(readOnly.text("HeaderDisplay.SaveBtn.SaveTxt"), "存储");
+        EXPECT_EQ(readOnly.text("AlertPage.Title"), "存档失败");
+        EXPECT_EQ(readOnly.text("AlertPage.Alert"),
+                  "进度没有保存：" + why + "，本次无法保存任何进度。");
+        EXPECT_TRUE(filesIn(own.path()) == found) << "written beside the store";
+    }
+}
+
+TEST_F(CareerStart, AFailedSaveInARunThatCannotSaveSaysWhyAndPromisesNoRetry) {
+    startCareer(game);
+    const std::string team = game.text("HeaderDisplay.Team");
+    Driver second(folder.path(), 2);
+    second.tap("AlertPage.Done");
+    // A second game kept off the store has its own career to play, and no save of it can work.
+    startCareer(second, {.team = 3});
+    second.tap("HeaderDisplay.SaveBtn");
+    EXPECT_EQ(second.text("AlertPage.Title"), "存档失败");
+    EXPECT_EQ(second.text("AlertPage.Alert"),
+              "进度没有保存：存档文件正被另一个运行中的游戏或程序使用，本次无法保存任何进度。");
 }
 
 } // namespace
