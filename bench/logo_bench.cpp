@@ -4,7 +4,6 @@
 #include "editor/screens/editor.h"
 #include "league/saves.h"
 #include "long_career.h"
-#include "match/screens/game_day.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -66,19 +65,11 @@ void SaveWithLogos(benchmark::State& state) {
 void SimulatedGameWithLogos(benchmark::State& state) {
     LogoCareer career(state.range() == 1);
     Driver& game = career.game;
-    const GameDay& day = *game.app().gameDay;
     for ([[maybe_unused]] auto round : state) {
         game.tap("MainTeamMenu.Btn2");
         game.paint();
         const auto start = Clock::now();
-        game.tap("ScheduleMC.Simulate");
-        for (settleWithFrames(game); day.NowInGame(); settleWithFrames(game)) {
-            if (day.state == RunState::Choice)
-                game.tap("InGameStats.NextGame");
-            else
-                game.tap(day.ViewMyResults ? "InGameStats.ViewResultsBTN"
-                                           : "InGameStats.NextGameBtnToday");
-        }
+        simulateFromSchedule(game);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (game.shows("FASortOptionsMC")) // a computer team's proposal, declined
             game.tap("FASortOptionsMC.Trade.Btn5");

@@ -2,6 +2,7 @@
 
 #include "driver/openings.h"
 #include "journeys/career_player.h"
+#include "match/screens/game_day.h"
 #include "ui/window.h"
 
 namespace zelvor {
@@ -49,6 +50,18 @@ void settleWithFrames(Driver& game) {
         const auto frameEnds = std::chrono::steady_clock::now() + ui::Window::workPerFrame;
         while (busy && std::chrono::steady_clock::now() < frameEnds)
             busy = game.app().scheduler.handOver();
+    }
+}
+
+void simulateFromSchedule(Driver& game) {
+    const GameDay& day = *game.app().gameDay;
+    game.tap("ScheduleMC.Simulate");
+    for (settleWithFrames(game); day.NowInGame(); settleWithFrames(game)) {
+        if (day.state == RunState::Choice)
+            game.tap("InGameStats.NextGame");
+        else
+            game.tap(day.ViewMyResults ? "InGameStats.ViewResultsBTN"
+                                       : "InGameStats.NextGameBtnToday");
     }
 }
 

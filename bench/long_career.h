@@ -25,6 +25,9 @@ struct CareerInSeason {
 /// As the window does it: hand-overs for most of a frame, then the frame.
 void settleWithFrames(Driver& game);
 
+/// The schedule's Simulate, then every result screen through to the hub, frame by frame.
+void simulateFromSchedule(Driver& game);
+
 /// From hub to hub, with playoffs and off-season, and a frame after every move.
 void playPaintedYear(Driver& game);
 

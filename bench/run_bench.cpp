@@ -1,7 +1,6 @@
 // Whole seasons of 80 games a team, early and late in a career.
 #include "long_career.h"
 #include "match/engine.h"
-#include "match/screens/game_day.h"
 
 namespace zelvor {
 namespace {
@@ -15,16 +14,8 @@ Milliseconds playThroughTheScreens(Driver& game) {
         game.tap("ScheduleMC.NextGame");
     game.paint();
 
-    const GameDay& day = *game.app().gameDay;
     const auto start = Clock::now();
-    game.tap("ScheduleMC.Simulate");
-    for (settleWithFrames(game); day.NowInGame(); settleWithFrames(game)) {
-        if (day.state == RunState::Choice)
-            game.tap("InGameStats.NextGame");
-        else
-            game.tap(day.ViewMyResults ? "InGameStats.ViewResultsBTN"
-                                       : "InGameStats.NextGameBtnToday");
-    }
+    simulateFromSchedule(game);
     return Clock::now() - start;
 }
 
