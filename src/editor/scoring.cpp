@@ -20,4 +20,8 @@ bool everyCourtCanScore(const DefaultLeague& defaults) {
            mostWhoCannotScore;
 }
 
+bool editMayStand(const DefaultLeague& edited, const StatLine& before, const StatLine& after) {
+    return !canScore(before) || canScore(after) || everyCourtCanScore(edited);
+}
+
 } // namespace zelvor

@@ -21,4 +21,8 @@ bool canScore(const StatLine& line);
 /// Players and rookies together, at most `mostWhoCannotScore` of whom cannot score.
 bool everyCourtCanScore(const DefaultLeague& defaults);
 
+/// Whether an edit that made `before` of a player's stat line into `after`, in the league as
+/// `edited` now holds it, may stand: it may not make a fifth who cannot score.
+bool editMayStand(const DefaultLeague& edited, const StatLine& before, const StatLine& after);
+
 } // namespace zelvor

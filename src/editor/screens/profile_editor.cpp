@@ -54,7 +54,7 @@ protected:
         PlayerRecord& edited = person(); // Before a step to his neighbour.
         const StatLine before = edited.Statline;
         change();
-        if (canScore(before) && !canScore(edited.Statline) && !everyCourtCanScore(app_.defaults))
+        if (!editMayStand(app_.defaults, before, edited.Statline))
             edited.Statline = before;
         UpdateAllDisplays();
     }
