@@ -7,14 +7,7 @@
 namespace zelvor {
 namespace {
 
-struct Night {
-    double attempts, twoPointPct, threePointPct;
-};
-constexpr Night hotNight{1.3, 1.3, 1.4}, coldNight{0.9, 0.925, 0.9};
 constexpr double hotRollAbove = 75; // of 100
-
-/// The skill of a head coach who changes nothing. An empty post counts as a skill of 0.
-constexpr double neutralSkill = 60;
 
 /// These two name the same values in a stat line and in its saved copy.
 auto shooting(auto& line) {
@@ -45,8 +38,7 @@ void CheckPlayerCoachInfluence(PlayerRecord& player, const CoachRecord* headCoac
     coached(saved, saved.Stamina) = coached(line, player.Stamina);
 
     const auto scale = [headCoach](CoachSkill skill, auto&... values) {
-        const double factor =
-            1 + ((headCoach ? headCoach->Skills[skill] : 0) - neutralSkill) / 1000;
+        const double factor = coachingFactor(headCoach ? headCoach->Skills[skill] : 0);
         ((values *= factor), ...);
     };
     scale(CoachSkill::ShotSelectionCoaching, line.TwoPointPct, line.ThreePointPct);

@@ -1,28 +1,32 @@
-// Whether the default league can finish its games. A tied game goes into overtime after
-// overtime, so a court on which neither side can score would never end.
+// Whether every court that the default league can put up settles a tied game. A tied game goes
+// into overtime after overtime, so a league in which some five could hardly ever score would play
+// one game for ever. docs/roster-file.md tells file authors what the rule asks of them.
 #pragma once
 
 #include "league/league.h"
 
 namespace zelvor {
 
-/// Below this a shot can miss for good: against the best defender, with a cold hand and no
-/// breath left, every roll would beat it.
-inline constexpr double surestShotAccuracy = 0.25;
+/// The least chance that a possession, one timed step of play, ends in points for the attack,
+/// taken at its worst: against the five of the league who steal and block most, each as close and
+/// as hard as he may play, in whichever defence set the user chooses, with a double team on the
+/// shooter; with the league's five who lose the ball and draw fouls most, and the five whose shots
+/// score least, all at their least energy and coldest hand, on an explosive player's cold night;
+/// and with whatever intensities, pace and head coach the user gives his team. Free throws count
+/// for nothing, since they may all be missed.
+double worstScoringChance(const DefaultLeague& defaults);
 
-/// Any five can share a court: a club may sign, trade for or draft whom it likes, and fouls and
-/// injuries leave whoever is left. So no five of the league may all be unable to score.
-inline constexpr int mostWhoCannotScore = 4;
+/// No step lasts longer than 24 seconds, so an overtime of five minutes holds 13 steps or more,
+/// and passes without a point with a chance of at most 0.96 to the 13th: 0.59.
+inline constexpr double leastScoringChance = 0.04;
 
-/// He scores, sooner or later, on any court: from the line, which no defence or fatigue spoils,
-/// or with a shot that he takes and that can beat every roll.
-bool canScore(const StatLine& line);
-
-/// Players and rookies together, at most `mostWhoCannotScore` of whom cannot score.
+/// The worst chance of the league's players and rookies together is at least the least.
 bool everyCourtCanScore(const DefaultLeague& defaults);
 
-/// Whether an edit that made `before` of a player's stat line into `after`, in the league as
-/// `edited` now holds it, may stand: it may not make a fifth who cannot score.
-bool editMayStand(const DefaultLeague& edited, const StatLine& before, const StatLine& after);
+/// Whether an edit that made `before` into `edited`, a player or rookie of `defaults`, may stand:
+/// it keeps the league within the rule, or leaves one that was outside it already no further
+/// outside.
+bool editMayStand(const DefaultLeague& defaults, const PlayerRecord& edited,
+                  const PlayerRecord& before);
 
 } // namespace zelvor

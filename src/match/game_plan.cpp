@@ -68,6 +68,12 @@ int nextSliderValue(int value) {
     return nextLevel(value, 3, 5);
 }
 
+std::array<DefenceModifiers, defenceSetCount> defenceSetChoices() {
+    std::array<DefenceModifiers, defenceSetCount> choices;
+    std::ranges::transform(DefenceSetTable, choices.begin(), &DefenceSet::modifiers);
+    return choices;
+}
+
 std::string_view defenceSetName(const League& league) {
     return chosenSet(league).name;
 }

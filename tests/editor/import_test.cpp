@@ -2,9 +2,7 @@
 #include "editor/import.h"
 #include "editor/scoring.h"
 #include "league/check.h"
-#include "league/new_game.h"
 #include "league/values.h"
-#include "match/engine.h"
 #include "platform/random.h"
 #include "support/roster_lines.h"
 #include "support/sample_league.h"
@@ -204,7 +202,7 @@ TEST_F(Import, AFileThatIsNotUtf8IsRefusedAndChangesNothing) {
     EXPECT_TRUE(import("\xEF\xBB\xBF" + rosterText({teamLine("Gales \xF0\x9F\x8F\x80")})));
 }
 
-TEST_F(Import, FiveWhoCannotScoreAreRefused) {
+TEST_F(Import, ALeagueInWhichSomeFiveCouldHardlyScoreIsRefused) {
     const auto playersWith = [&](int count, const std::string& figures) {
         Lines lines;
         for (int id = 0; id < count; ++id)
@@ -212,40 +210,50 @@ TEST_F(Import, FiveWhoCannotScoreAreRefused) {
                 fmt::format("players,,,C,,,,{},{}", defaults.player(id).TeamId, figures));
         return lines;
     };
-    // Turnovers, free throws tried and their accuracy, twos, threes, and the rest.
-    const std::string zeroAccuracies = "70,2,4,0,10,0,3,0,1,50,5,60,6,71,72,1.5,0.25,90",
-                      noAttempts = "70,2,0,0.8,0,0.5,0,0.4,1,50,5,60,6,71,72,1.5,0.25,90",
-                      poorShots = "70,2,4,0,10,0.24,3,0.24,1,50,5,60,6,71,72,1.5,0.25,90";
-    for (const std::string& figures :
-         {std::string(18, ','), zeroAccuracies, noAttempts, poorShots}) {
-        EXPECT_TRUE(import(rosterText(playersWith(4, figures)))) << figures;
-        EXPECT_FALSE(import(rosterText(playersWith(5, figures)))) << figures;
-        EXPECT_FALSE(import(rosterText(playersWith(std::ssize(defaults.players), figures))));
-    }
-    Lines rookies(mostWhoCannotScore + 1, fmt::format("Rookies,,,C,,,,,{},,,", zeroAccuracies));
+    const int everyone = static_cast<int>(defaults.players.size());
+    // Defence, turnovers, free throws tried and made, twos, threes, rebounds and the rest, steals,
+    // blocks, stamina.
+    const auto line = [](std::string_view turnovers, std::string_view throws, std::string_view twos,
+                         std::string_view steals, std::string_view blocks) {
+        return fmt::format("70,{},{},{},0,0,1,50,5,60,2,71,72,{},{},90", turnovers, throws, twos,
+                           steals, blocks);
+    };
+    const std::string plain = line("2", "4,0.8", "10,0.5", "1.5", "0.5"),
+                      missesHisOneShot = line("2", "0,0", "1,0", "1.5", "0.5");
+    struct Case {
+        int count;
+        std::string figures;
+        bool taken;
+    };
+    const Case cases[] = {
+        {everyone, plain, true},
+        // Two who miss the one shot they take a game are borne; four leave a court of theirs to
+        // the league's poorest shooter and hardly a chance, and so do four who take many.
+        {2, missesHisOneShot, true},
+        {4, missesHisOneShot, false},
+        {4, line("2", "0,0", "10,0", "1.5", "0.5"), false},
+        // Three who never shoot are borne; beside four, the league's poorest shooter takes every
+        // shot of his court, and where none of five shoots, the last of them misses each.
+        {3, std::string(18, ','), true},
+        {4, std::string(18, ','), false},
+        {5, std::string(18, ','), false},
+        // Shot-blockers who shoot well enough, and each other extreme alone.
+        {everyone, line("2", "0,0", "10,0.4", "1.5", "50"), false},
+        {everyone, line("2", "4,0.8", "10,0.5", "50", "0.5"), false},
+        {everyone, line("50", "4,0.8", "10,0.5", "1.5", "0.5"), false},
+        {everyone, line("2", "50,0", "10,0.5", "1.5", "0.5"), false},
+        {everyone, line("2", "4,0.8", "10,0.24", "1.5", "0.5"), false},
+        {everyone, "1000,2,4,0.8,10,0.5,0,0,1,50,5,60,2,71,72,1.5,0.5,1", true},
+        // Everything at once, and every figure at the most that a file may give.
+        {everyone, "1000,50,0,0,0.01,0.25,0,0,0,50,5,60,0,71,72,50,50,1", false},
+        {everyone, fmt::format("{}", fmt::join(std::vector<std::string>(18, "50"), ",")), false},
+    };
+    for (const auto& [count, figures, taken] : cases)
+        EXPECT_EQ(import(rosterText(playersWith(count, figures))).has_value(), taken)
+            << count << " with " << figures;
+
+    Lines rookies(5, fmt::format("Rookies,,,C,,,,,{}", std::string(18, ',')));
     EXPECT_FALSE(import(rosterText(rookies)));
-
-    // One way is enough.
-    for (const std::string figures : {"70,2,0.1,0.01,0,0,0,0,1,50,5,60,6,71,72,1.5,0.25,90",
-                                      "70,2,0,0,0.1,0.25,0,0,1,50,5,60,6,71,72,1.5,0.25,90",
-                                      "70,2,0,0,0,0,0.1,0.25,1,50,5,60,6,71,72,1.5,0.25,90"})
-        EXPECT_TRUE(import(rosterText(playersWith(std::ssize(defaults.players), figures))))
-            << figures;
-}
-
-TEST_F(Import, EvenALeagueOfExtremesFinishesItsGames) {
-    for (const std::string_view figure : {"0.25", "50"}) {
-        Lines lines;
-        for (const PlayerRecord& player : defaults.players)
-            lines.push_back(fmt::format("players,,,C,,,,{},{}", player.TeamId,
-                                        fmt::join(std::vector(18, figure), ",")));
-        League league;
-        StartNewSeason(league, import(rosterText(lines)).value(), sampleNames(), random);
-        Match match;
-        for (int game = 0; game < 20; ++game)
-            ASSERT_EQ(playNextGame(league, random, match), SetUpResult::Ready);
-        EXPECT_THAT(checkLeague(league), testing::IsEmpty());
-    }
 }
 
 TEST_F(Import, TheDocumentedExampleImports) {

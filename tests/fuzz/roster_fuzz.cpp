@@ -2,7 +2,6 @@
 #include "data/names.h"
 #include "editor/fields.h"
 #include "editor/import.h"
-#include "editor/scoring.h"
 #include "fuzz/fuzzing.h"
 #include "league/check.h"
 #include "league/factory.h"
@@ -12,6 +11,7 @@
 #include "league/saves.h"
 #include "league/store_keys.h"
 #include "league/values.h"
+#include "match/booking.h"
 #include "match/engine.h"
 #include "platform/random.h"
 #include "support/roster_lines.h"
@@ -45,15 +45,29 @@ DefaultLeague smallDefaults() {
     return defaults;
 }
 
-/// The first game of team 0, to which the file's players belong.
+/// A tied game goes into overtime after overtime. A league that the import takes must settle
+/// it long before this many: docs/roster-file.md gives the odds.
+constexpr int mostOvertimes = 40;
+
+/// A game of team 0 against team 1, to which the file's first players belong, watched by the
+/// user of team 0 so that he keeps his five on the court, with the pace at its slowest.
 void playAGame(const DefaultLeague& defaults, Random& random) {
     League league;
     league.vars.UserTeamId = 0;
+    league.vars.RunMode = RunMode::Watch;
     StartNewSeason(league, defaults, sampleNames(), random);
-    while (!league.Schedule.at(league.vars.NextGameIndex).involves(0))
-        ++league.vars.NextGameIndex;
+    league.Schedule.at(league.vars.NextGameIndex) = {1, 0};
     Match match;
-    fuzz::require(playNextGame(league, random, match) == SetUpResult::Ready, "no game is played");
+    fuzz::require(setUpGame(league, random, match) == SetUpResult::Ready, "no game is played");
+    startGame(league, random, match);
+    while (!match.isOver()) {
+        fuzz::require(match.clock.OTVariable < mostOvertimes, "a game does not end");
+        resumePlay(league, random, match);
+        match.TimeManagement = PaceOrder::Slow;
+        playPeriod(league, random, match);
+        endPeriod(league, random, match);
+    }
+    bookGame(league, random, match);
     fuzz::require(checkLeague(league).empty(), "a game left the career unsound");
 }
 
@@ -100,7 +114,6 @@ void requireRanges(const DefaultLeague& defaults) {
         }
     for (TeamId team = 0; team < defaults.teamCount(); ++team)
         fuzz::require(defaults.rosterSize(team) >= minPlayersToOrder, "a team has too few players");
-    fuzz::require(everyCourtCanScore(defaults), "five in the league cannot score");
 }
 
 /// In memory where the system offers it, since every refused file saves.

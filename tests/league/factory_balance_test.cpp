@@ -33,10 +33,9 @@ TEST(FactoryBalance, EveryoneEarnsTheMinimumAndEveryCourtCanScore) {
     Random random(1);
     const DefaultLeague league = LoadFactoryData(builtInNames(), random);
     for (const auto* table : {&league.players, &league.Rookies})
-        for (const PlayerRecord& athlete : *table) {
+        for (const PlayerRecord& athlete : *table)
             EXPECT_GE(athlete.Salary, minimumWage) << athlete.LastName;
-            EXPECT_TRUE(canScore(athlete.Statline)) << athlete.LastName;
-        }
+    EXPECT_TRUE(everyCourtCanScore(league));
 }
 
 } // namespace

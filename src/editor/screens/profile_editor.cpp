@@ -48,15 +48,21 @@ protected:
     virtual void cycle(int step) = 0;
     virtual void returnToList() = 0;
 
-    /// A change that would leave five in the league who cannot score is not made.
+    /// A change after which some court of the league could hardly ever score is not made, and
+    /// the player is told why.
     void edit(const Handler& change) {
         MovePlayersSaveNames();
         PlayerRecord& edited = person(); // Before a step to his neighbour.
-        const StatLine before = edited.Statline;
+        const PlayerRecord before = edited;
         change();
-        if (!editMayStand(app_.defaults, before, edited.Statline))
-            edited.Statline = before;
+        const bool stands = editMayStand(app_.defaults, edited, before);
+        if (!stands)
+            edited = before;
         UpdateAllDisplays();
+        if (!stands)
+            AddAlertPage(app_, "改动未生效",
+                         "这样改动后，联盟里最难得分的五名球员同场时几乎得不了分，"
+                         "加时赛可能永远分不出胜负。这名球员保持原样。");
     }
 
     void wire(ui::Button& minus, ui::Button& plus,

@@ -1,6 +1,7 @@
 #include "match/engine/court.h"
 
 #include "data/numbers.h"
+#include "match/engine/odds.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ Entrant entrantOf(PlayerRecord& player) {
     const StatLine& line = player.Statline;
     const double shots = line.TwoPointAttempts + line.ThreePointAttempts;
     const double shotRate = share(share(shots, line.Games), line.Minutes);
-    player.ShotShare = shotRate + shotRate * player.OffensiveIntensity / 10;
+    player.ShotShare = shotShare(shotRate, player.OffensiveIntensity);
     return {
         .record = &player,
         .steals = share(line.Steals, line.Minutes),

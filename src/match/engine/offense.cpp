@@ -1,5 +1,6 @@
 // The half-court attack: fouls that cut it short, and the choice of the shooter.
 #include "match/engine/fouls.h"
+#include "match/engine/odds.h"
 #include "match/engine/shares.h"
 #include "match/engine/steps.h"
 
@@ -76,7 +77,7 @@ Play offense(Court& court) {
 
     const SlotWeights drawsFouls = court.attack().weights(
         [](const Entrant& player) { return player->Statline.FreeThrowAttempts; });
-    if (const double sum = sumOf(drawsFouls); 4.8 * sum > foulDraw) {
+    if (const double sum = sumOf(drawsFouls); foulsDrawnPerThrow * sum > foulDraw) {
         const int slot = shareAt(drawsFouls, court.random.real(0, sum));
         const Play foul = foulOn(court, slot, PlayKind::FoulOnTheWayUp);
         awardFreeThrows(court.match, foul.player, 2);

@@ -1,5 +1,6 @@
 // The start of a possession: each defender tries to steal, then each attacker may lose the ball.
 #include "match/engine/fouls.h"
+#include "match/engine/odds.h"
 #include "match/engine/shares.h"
 #include "match/engine/steps.h"
 
@@ -61,15 +62,15 @@ Play StartPossesion(Court& court) {
     const Squad& attack = court.attack();
     const Squad& defence = court.defence();
 
-    const int stealFactor = 460 + 3 * defence.DefenceSet.Steal;
+    const int stealBy = stealFactor(defence.DefenceSet.Steal);
     const int lowestDraw = defence.side == Side::Home ? 1 : 0;
     for (int slot = 0; slot < playersOnCourt; ++slot)
-        if (defence[slot].steals * stealFactor > lowestDraw + court.random.below(1300))
+        if (defence[slot].steals * stealBy > lowestDraw + court.random.below(stealDraws))
             return steal(court, defence[slot]);
 
-    const int turnoverFactor = 360 + 2 * attack.DefenceSet.UserTurnover;
+    const int loseBy = turnoverFactor(attack.DefenceSet.UserTurnover);
     for (int slot = 0; slot < playersOnCourt; ++slot)
-        if (attack[slot].turnovers * turnoverFactor > court.random.below(2000))
+        if (attack[slot].turnovers * loseBy > court.random.below(turnoverDraws))
             return TurnOverOutcome(court, slot);
 
     return offense(court);

@@ -1,5 +1,6 @@
 // A shot, from the pass that sets it up to what it leaves behind.
 #include "match/engine/fouls.h"
+#include "match/engine/odds.h"
 #include "match/engine/shares.h"
 #include "match/engine/steps.h"
 #include "match/engine/streaks.h"
@@ -9,12 +10,9 @@
 namespace zelvor::engine {
 namespace {
 
-constexpr double bestTwoPointChance = 640; ///< Of 1000; the All-Star game knows no limit.
-constexpr double tiredBelow = 70;
-
 /// A defender fouls on a draw below `base`, or more if he plays hard.
-int foulLimit(const Entrant& defender, int base) {
-    return base + 2 * defender->DefensiveIntensity;
+int limitOf(const Entrant& defender, int base) {
+    return foulLimit(base, defender->DefensiveIntensity);
 }
 
 class Shot {
@@ -28,7 +26,7 @@ public:
     Play attempt() {
         match_.SubsPossible = false;
         base_ = openingBase();
-        const double contest = defenderTerm();
+        const double contested = defenderTerm();
         lookForPass();
         if (const std::optional<int> fouler = foulBeforeShot())
             return stoppedBy(*fouler);
@@ -38,11 +36,12 @@ public:
             match_.PlayerPlayByPlay.RunPlayArmed = false;
         if (const std::optional<int> blocker = block())
             return blockedBy(defence_[*blocker]);
-        if (const std::optional<int> fouler = three_ ? foulOnThree() : foulByAnyone(1, 8)) {
+        if (const std::optional<int> fouler =
+                three_ ? foulOnThree() : foulByAnyone(1, foulOnTwoLimit)) {
             chargeDefender(court_, *fouler, play_);
-            base_ /= 1.5;
+            base_ /= fouledShotDivisor;
         }
-        const double roll = random_.between(1, 1000) + contest + tiredness();
+        const double roll = random_.between(1, 1000) + contested + tiredness(shooter_.Energy);
         return (three_ ? threePointChance() : twoPointChance()) > roll ? made() : missed();
     }
 
@@ -52,19 +51,19 @@ private:
     int worth() const { return three_ ? 3 : 2; }
 
     double openingBase() const {
-        double base = shooter_.Position == CourtPosition::PG ? 1010 : 1000;
+        double base = shooter_.Position == CourtPosition::PG ? pointGuardShot : plainShot;
         if (match_.AllStarWeekend)
-            base = 1300;
+            base = allStarShot;
         // Each double team leaves somebody open.
         if (defence_.isUser)
-            base += 20 * match_.DoubleTeamsTotal;
+            base += openManBonus * match_.DoubleTeamsTotal;
         if (shooter_.DoubleTeamed)
-            base -= 40;
+            base -= doubleTeamCost;
         if (!attack_.isUser)
             return base;
         base += attack_.DefenceSet.UserShot;
         if (match_.TimeManagement != PaceOrder::Normal)
-            base -= attack_.side == Side::Home ? 30 : 50;
+            base -= attack_.side == Side::Home ? slowedShotAtHome : slowedShotAway;
         return runPlay_ ? base + setPlayTerm() : base;
     }
 
@@ -84,10 +83,8 @@ private:
 
     double defenderTerm() const {
         const Entrant& defender = defence_[slot_];
-        return std::clamp(defender->Defence - 60 + 4 * defender->DefensiveIntensity, -50.0, 50.0);
+        return contest(defender->Defence, defender->DefensiveIntensity);
     }
-
-    double tiredness() const { return std::max(tiredBelow - shooter_.Energy, 0.0) * 1.8; }
 
     void lookForPass() {
         const SlotWeights assists =
@@ -106,7 +103,7 @@ private:
     /// Each defender draws for himself, and the shooter's own man fouls twice as often.
     std::optional<int> foulByAnyone(int lowestDraw, int base) {
         for (int slot = 0; slot < playersOnCourt; ++slot) {
-            const int limit = foulLimit(defence_[slot], base) * (slot == slot_ ? 2 : 1);
+            const int limit = limitOf(defence_[slot], base) * (slot == slot_ ? 2 : 1);
             if (lowestDraw + random_.below(1000) < limit)
                 return slot;
         }
@@ -117,14 +114,14 @@ private:
         const bool userSetsUpThrees = match_.userSide && called().SetPlayType == SetPlayType::Three;
         if (userSetsUpThrees || court_.CPUDecision == CpuIntent::Three)
             return std::nullopt;
-        return foulByAnyone(defence_.side == Side::Home ? 1 : 0, 11);
+        return foulByAnyone(defence_.side == Side::Home ? 1 : 0, foulBeforeShotLimit);
     }
 
     /// One draw serves all five, and counts half from the shooter's own man on.
     std::optional<int> foulOnThree() {
         const int draw = random_.between(1, 1000);
         for (int slot = 0; slot < playersOnCourt; ++slot)
-            if (draw < foulLimit(defence_[slot], 6) * (slot >= slot_ ? 2 : 1))
+            if (draw < limitOf(defence_[slot], foulOnThreeLimit) * (slot >= slot_ ? 2 : 1))
                 return slot;
         return std::nullopt;
     }
@@ -137,8 +134,7 @@ private:
     }
 
     std::optional<int> block() {
-        const int bonus = defence_.DefenceSet.Block;
-        const int factor = three_ ? 130 + bonus : 540 + 2 * bonus;
+        const int factor = blockFactor(three_, defence_.DefenceSet.Block);
         for (int slot = 0; slot < playersOnCourt; ++slot)
             if (defence_[slot].blocks * factor > random_.between(1, 1000))
                 return slot;
@@ -146,14 +142,14 @@ private:
     }
 
     double threePointChance() const {
-        const double base = base_ + defence_.DefenceSet.OppThree + 25;
+        const double base = base_ + defence_.DefenceSet.OppThree + threePointBonus;
         return shooter_.Statline.ThreePointPct * (base + shooter_.ThreePointHotCold);
     }
 
     double twoPointChance() const {
         const double base = base_ + defence_.DefenceSet.OppTwo;
         const double chance = shooter_.Statline.TwoPointPct *
-                              (1 - shooter_.OffensiveIntensity / 100.0) *
+                              twoPointFocus(shooter_.OffensiveIntensity) *
                               (base + shooter_.TwoPointHotCold);
         return match_.AllStarWeekend ? chance : std::min(chance, bestTwoPointChance);
     }

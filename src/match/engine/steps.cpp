@@ -2,6 +2,7 @@
 
 #include "data/numbers.h"
 #include "match/engine/injuries.h"
+#include "match/engine/odds.h"
 #include "match/engine/rotation.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ void spendEnergy(const Squad& squad, double seconds) {
     for (int slot = 0; slot < playersOnCourt; ++slot) {
         const Entrant& player = squad[slot];
         player->Game.Seconds += seconds;
-        player->Energy = std::max(player->Energy - seconds * 3 / player.endurance, 1.0);
+        player->Energy = std::max(player->Energy - seconds * 3 / player.endurance, leastEnergy);
     }
     const double rest = seconds / 20;
     for (int slot = playersOnCourt; slot < squad.size(); ++slot)

@@ -1,4 +1,5 @@
 #include "driver/screen_test.h"
+#include "editor/scoring.h"
 #include "editor/screens/editor.h"
 #include "league/check.h"
 #include "league/person_text.h"
@@ -118,28 +119,53 @@ TEST_F(Editing, TheDraftClassIsEditedInARoundWithoutTeams) {
     EXPECT_EQ(game.text("RosterPlayerDisp[0].Position"), "PG");
 }
 
-TEST_F(Editing, NoEditLeavesFiveInTheLeagueWhoCannotScore) {
-    const PlayerId id = defaults().roster(0)[1];
-    PlayerRecord& player = defaults().player(id);
-    std::vector<PlayerRecord*> others;
-    for (PlayerId other : defaults().FreeAgents | std::views::take(4))
-        others.push_back(&defaults().player(other));
-    for (PlayerRecord* other : others)
-        other->Statline = {};
-    player.Statline = {.FreeThrowAttempts = 0, .TwoPointAttempts = 10, .TwoPointPct = 0.25};
-    const StatLine scoring = player.Statline;
+TEST_F(Editing, AnEditAfterWhichSomeCourtCouldHardlyScoreIsNotMadeAndSaysWhy) {
+    const auto refused = [&] {
+        const bool told =
+            game.shows("AlertPage") && game.text("AlertPage.Title") == "改动未生效" &&
+            game.text("AlertPage.Alert").find("加时赛可能永远分不出胜负") != std::string::npos;
+        if (game.shows("AlertPage"))
+            game.tap("AlertPage.Done");
+        return told;
+    };
+    // Three free agents who never shoot, so that the league's two poorest shooters may carry a
+    // court; he is to be the poorer, a step of accuracy inside the rule.
+    for (PlayerId other : defaults().FreeAgents | std::views::take(3))
+        defaults().player(other).Statline = {};
+    PlayerRecord& player = defaults().player(defaults().roster(0)[1]);
+    player.Statline = {.TwoPointAttempts = 10, .TwoPointPct = 0.45, .DefensiveRebounds = 5};
+    double inside = 0.45, outside = 0;
+    for (int halving = 0; halving < 30; ++halving) {
+        player.Statline.TwoPointPct = (inside + outside) / 2;
+        (everyCourtCanScore(defaults()) ? inside : outside) = player.Statline.TwoPointPct;
+    }
+    player.Statline.TwoPointPct = inside + 0.5 / 146; // A step of the accuracy bar is 1 / 146.
     game.tap("RosterPlayerDisp[1]");
+    const PlayerRecord within = player;
 
-    game.type("PlayerBioCustom.VarInputs.VarInputs", "0,40,1,10,0,0,0,0,0,0,0,1,6,0,4,2,1,0.5");
+    game.type("PlayerBioCustom.VarInputs.VarInputs", "0,40,4,10,0,0,0,0,0,0,0,1,6,0,4,2,40,0.5");
     press("VarInputs.VarInputsSubmit");
-    EXPECT_EQ(player.Statline, scoring);
+    EXPECT_TRUE(refused()) << "forty steals a game";
+    EXPECT_TRUE(player == within);
     press("Minus4");
-    EXPECT_EQ(player.Statline, scoring);
-    EXPECT_EQ(shown("VarInputs.VarInputs"), "");
+    EXPECT_TRUE(refused()) << "a poorer shot";
+    EXPECT_TRUE(player == within);
+    EXPECT_EQ(shown("InsideAccuracyDisp"),
+              fmt::format("{:.0f}", within.Statline.TwoPointPct * 146));
 
-    others.back()->Statline = scoring;
+    // A league that is outside the rule already, a fourth who never shoots beside him as the
+    // league's poorest shooter, takes any edit that leaves it no further outside.
+    defaults().player(defaults().FreeAgents[3]).Statline = {};
+    player.Statline.TwoPointPct = 0.28;
+    press("Plus4");
+    EXPECT_FALSE(refused());
+    const StatLine better = player.Statline;
+    EXPECT_GT(better.TwoPointPct, 0.28);
     press("Minus4");
-    EXPECT_LT(player.Statline.TwoPointPct, 0.25);
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(player.Statline, better);
+    press("PersonalityPlus");
+    EXPECT_FALSE(refused());
 }
 
 TEST_F(Editing, AnEditReachesNewCareersAndNoSavedOne) {

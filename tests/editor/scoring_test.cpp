@@ -1,0 +1,196 @@
+// The rule that every court of an imported league settles its games, tried on the worst leagues
+// that it lets stand: each is played under the user's worst orders.
+#include "editor/import.h"
+#include "editor/scoring.h"
+#include "league/moves.h"
+#include "league/new_game.h"
+#include "match/booking.h"
+#include "match/engine.h"
+#include "match/game_plan.h"
+#include "platform/random.h"
+#include "support/roster_lines.h"
+#include "support/sample_league.h"
+
+#include <gtest/gtest.h>
+
+#include <ranges>
+
+namespace zelvor {
+namespace {
+
+/// What every player and rookie of a test league shares. Nobody passes, rebounds on offence or
+/// makes a free throw; each defends as well as a rating allows and tires at once.
+struct Figures {
+    double steals = 1, blocks = 1, turnovers = 2, throws = 3;
+    double twos = 10, twoPct = 0.45, threes = 0, threePct = 0;
+    int misfits = 0; ///< Players of the user's club who miss each of the shot a game they take.
+};
+
+bool isMisfit(const PlayerRecord& player) {
+    return player.Statline.TwoPointAttempts > 0 && player.Statline.TwoPointPct == 0;
+}
+
+DefaultLeague leagueOf(const Figures& figures, double Figures::*moved = nullptr, double by = 0) {
+    Figures given = figures;
+    if (moved)
+        given.*moved = by;
+    DefaultLeague defaults = sampleDefaults();
+    for (auto* table : {&defaults.players, &defaults.Rookies})
+        for (PlayerRecord& athlete : *table) {
+            athlete.Statline = {.Turnovers = given.turnovers,
+                                .FreeThrowAttempts = given.throws,
+                                .TwoPointAttempts = given.twos,
+                                .TwoPointPct = given.twoPct,
+                                .ThreePointAttempts = given.threes,
+                                .ThreePointPct = given.threePct,
+                                .DefensiveRebounds = 5,
+                                .Steals = given.steals,
+                                .Blocks = given.blocks};
+            athlete.Defence = 1000;
+            athlete.Stamina = 1;
+        }
+    for (PlayerId id : defaults.roster(0) | std::views::take(given.misfits))
+        defaults.player(id).Statline.TwoPointAttempts = 1,
+        defaults.player(id).Statline.TwoPointPct = 0;
+    return defaults;
+}
+
+/// The league as the import takes it, if it does.
+std::optional<DefaultLeague> imported(const DefaultLeague& league) {
+    std::vector<std::string> lines = rosterLinesOf(league);
+    Random random(1);
+    const auto file = parseRosterFile(rosterText(lines));
+    return file ? importRoster(*file, sampleDefaults(), random) : std::nullopt;
+}
+
+/// The figure furthest from `inside` towards `outside` that the import still takes.
+double edgeOf(const Figures& figures, double Figures::*moved, double inside, double outside) {
+    for (int halving = 0; halving < 20; ++halving) {
+        const double middle = (inside + outside) / 2;
+        (imported(leagueOf(figures, moved, middle)) ? inside : outside) = middle;
+    }
+    return inside;
+}
+
+struct Tally {
+    int mostOvertimes = 0;
+    /// Of the possessions of the user's side, and of the computer's, how many ended in points.
+    EnumArray<Side, int> possessions{}, scores{};
+};
+
+bool startsPossession(PlayKind kind) {
+    return kind >= PlayKind::Steal && kind <= PlayKind::ThreeBlocked;
+}
+
+/// Watched games of the user's club against each of the others in turn, under every defence set,
+/// with his players defending as hard and his pace as slow as they go, no head coach, his misfits
+/// among the five who start and stay and taking as many shots as they can, and a double team on
+/// the opponent who starts in the middle. Every game
+/// starts from the league as it was imported, so that no figure grows. A game is given up after
+/// `overtimeCap` overtimes.
+Tally play(const DefaultLeague& defaults, int games, int overtimeCap) {
+    Random random(3);
+    League first;
+    first.vars.UserTeamId = 0;
+    StartNewSeason(first, defaults, sampleNames(), random);
+    if (const CoachRecord* coach = first.userStaff(StaffRole::HeadCoach))
+        moveCoach(first, coach->CoachId, noTeam);
+    // Beside misfits, the others shoot as little as they may.
+    const bool misfits = std::ranges::any_of(
+        first.roster(0), [&](PlayerId id) { return isMisfit(first.player(id)); });
+    for (PlayerId id : first.roster(0)) {
+        PlayerRecord& player = first.player(id);
+        player.DefensiveIntensity = hardestIntensity;
+        player.OffensiveIntensity =
+            misfits && !isMisfit(player) ? -hardestIntensity : hardestIntensity;
+    }
+
+    Tally tally;
+    Match match;
+    League league;
+    for (int game = 0; game < games; ++game) {
+        league = first;
+        league.vars.DefenceSetId = 1 + game % defenceSetCount;
+        applyDefenceSet(league);
+        const TeamId other = 1 + game % (defaultTeamCount - 1);
+        league.Schedule.front() = game % 2 ? ScheduleEntry{0, other} : ScheduleEntry{other, 0};
+        league.vars.RunMode = RunMode::Watch;
+        EXPECT_EQ(setUpGame(league, random, match), SetUpResult::Ready);
+        const Side user = *match.userSide;
+        Lineup& own = match.lineup(user);
+        std::ranges::stable_partition(own,
+                                      [&](PlayerId id) { return isMisfit(league.player(id)); });
+        league.player(match.lineup(opposite(user))[2]).DoubleTeamed = true;
+        match.DoubleTeamsTotal = 1;
+        startGame(league, random, match);
+        while (!match.isOver() && match.clock.OTVariable <= overtimeCap) {
+            resumePlay(league, random, match);
+            match.TimeManagement = PaceOrder::Slow;
+            while (match.stage == MatchStage::Live) {
+                const Play& play = step(league, random, match);
+                if (startsPossession(play.kind)) {
+                    ++tally.possessions[play.side == user ? Side::Home : Side::Away];
+                    tally.scores[play.side == user ? Side::Home : Side::Away] +=
+                        play.kind == PlayKind::TwoMade || play.kind == PlayKind::ThreeMade;
+                }
+            }
+            endPeriod(league, random, match);
+        }
+        tally.mostOvertimes = std::max(tally.mostOvertimes, match.clock.OTVariable);
+    }
+    return tally;
+}
+
+struct Family {
+    const char* name;
+    Figures figures;
+    double Figures::*moved;
+    double inside, outside; ///< Of the moved figure: one that the import takes, one it refuses.
+};
+
+/// The issue's own league of shot-blockers, and one league at each other extreme.
+const Family families[] = {
+    {"shot-blockers", {.twoPct = 0.4}, &Figures::blocks, 1, 50},
+    {"thieves", {}, &Figures::steals, 1, 50},
+    {"fumblers", {}, &Figures::turnovers, 2, 50},
+    {"foul-drawers", {}, &Figures::throws, 3, 50},
+    {"bricklayers", {}, &Figures::twoPct, 0.45, 0},
+    {"long range", {.twos = 0, .threes = 8, .threePct = 0.4}, &Figures::threePct, 0.4, 0},
+    {"four misfits", {.misfits = 4}, &Figures::twoPct, 0.75, 0},
+};
+
+TEST(Scoring, TheWorstLeaguesThatTheRuleLetsStandEndTheirGamesInAFewOvertimes) {
+    constexpr int games = 140, fewOvertimes = 20;
+    // What docs/roster-file.md promises of every possession, whatever the code's rule says.
+    constexpr double promisedChance = 0.04;
+    for (const Family& family : families) {
+        const double edge = edgeOf(family.figures, family.moved, family.inside, family.outside);
+        // The rule draws its line well inside what the import's bounds allow.
+        EXPECT_NE(edge, family.inside) << family.name;
+        EXPECT_GT(std::abs(edge - family.outside), 0.05) << family.name;
+        const DefaultLeague worst = imported(leagueOf(family.figures, family.moved, edge)).value();
+        const Tally tally = play(worst, games, fewOvertimes);
+        EXPECT_LE(tally.mostOvertimes, fewOvertimes) << family.name;
+        for (Side side : bothSides)
+            EXPECT_GE(static_cast<double>(tally.scores[side]) / tally.possessions[side],
+                      promisedChance)
+                << family.name << (side == Side::Home ? ", the user" : ", the computer");
+    }
+}
+
+TEST(Scoring, EveryHeadCoachWhomTheUserCanHireCounts) {
+    const double plain = worstScoringChance(sampleDefaults());
+    EXPECT_GE(plain, 0.05); // The built-in league, with room to spare.
+    for (CoachSkill skill : {CoachSkill::BallMovementCoaching, CoachSkill::DefenceCoaching}) {
+        DefaultLeague defaults = sampleDefaults();
+        // No coach of a career teaches better than 100, so one of 100 changes nothing.
+        defaults.Coaches.back().Skills[skill] = 100;
+        EXPECT_EQ(worstScoringChance(defaults), plain);
+        // An imported one may: his players lose the ball, or block and steal, more than ever.
+        defaults.Coaches.back().Skills[skill] = 1000;
+        EXPECT_LT(worstScoringChance(defaults), plain - 0.003) << textOf(skill);
+    }
+}
+
+} // namespace
+} // namespace zelvor
