@@ -189,9 +189,11 @@ TEST_F(Import, AFileThatIsNotUtf8IsRefusedAndChangesNothing) {
     std::string logoUrl = "http://a/kept.png";
     const std::string gbk =
         rosterText(chineseTeam("\xBB\xF0\xC4\xF1", "\xD1\xC7\xCC\xD8\xC0\xBC\xB4\xF3"));
-    // A surrogate, an overlong slash, one past the last code point, and a cut sequence.
+    // A surrogate, a slash overlong in two, three and four bytes, one past the last code point,
+    // and a cut sequence.
     for (const std::string& text :
          {gbk, rosterText({teamLine("\xED\xA0\x80")}), rosterText({teamLine("\xC0\xAF")}),
+          rosterText({teamLine("\xE0\x80\xAF")}), rosterText({teamLine("\xF0\x80\x80\xAF")}),
           rosterText({teamLine("\xF4\x90\x80\x80")}),
           rosterText({teamLine("Gales")}) + "\xE7\x81"}) {
         EXPECT_FALSE(importRosterText(text, kept, logoUrl, random));

@@ -234,10 +234,11 @@ TEST_F(Importing, ALeagueWithLogosSurvivesARestartAndPlaysASeason) {
     game.tap("HeaderDisplay.MainMenu");
     openEditor();
 
-    std::vector<std::string> lines{"NewFranchiseLogo,,,,,," + logoUrl(30, {1100, 550}),
+    // A logo is kept up to 288 pixels a side, and one just larger is scaled down to them.
+    std::vector<std::string> lines{"NewFranchiseLogo,,,,,," + logoUrl(30, {290, 145}),
                                    playerLine()};
     for (TeamId team = 0; team < defaultTeamCount; ++team)
-        lines.push_back(teamLine("Gales", logoUrl(team)));
+        lines.push_back(teamLine("Gales", logoUrl(team, team == 0 ? QSize(288, 144) : QSize())));
     import(server.serve("/roster", rosterText(lines)));
     EXPECT_EQ(status(), "成功导入... 31 条记录");
     EXPECT_EQ(game.text("ImageImportMC.Display"), "导入完成");
@@ -245,7 +246,8 @@ TEST_F(Importing, ALeagueWithLogosSurvivesARestartAndPlaysASeason) {
     EXPECT_FALSE(game.shows("ImportTxt.SubmitBtn"));
     finishAndRestart();
 
-    EXPECT_EQ(sizeOf(defaults().NewFranchiseLogo), QSize(logoSide, logoSide / 2));
+    EXPECT_EQ(sizeOf(defaults().NewFranchiseLogo), QSize(288, 144));
+    EXPECT_EQ(sizeOf(defaults().team(0).LogoImage), QSize(288, 144));
     startCareer(game, {.team = 3});
     EXPECT_EQ(widthOf(league().userTeam().LogoImage), 4);
     EXPECT_EQ(fullName(league().player(0)), "Abel Moss");
