@@ -55,7 +55,7 @@ inline constexpr ui::ScrollBand DisplayPlayerDragListen{{10, 60, 650, 480}, 105,
 inline constexpr ui::ScrollBand DisplayPlayerDragListenPlayerHistory{
     {10, 140, 650, 480}, 155, 520, 60};
 inline constexpr ui::ScrollBand DisplayPlayerDragListenFA{
-    {10, 105, 650, 425}, 105, 470, 60, menuTop};
+    {10, 105, 650, 425}, 110, 470, 60, menuTop};
 inline constexpr ui::ScrollBand DisplayPlayerDragListenScout{
     {10, 60, 650, 480}, 90, 470, 60, menuTop};
 inline constexpr ui::ScrollBand DisplayPlayerDragListenDraft{{10, 60, 650, 600}, 90, 570, 60};

@@ -9,6 +9,8 @@ namespace {
 constexpr double glideDecay = 1.1;
 constexpr double slowestGlide = 3;
 constexpr double roomForGlow = 4;
+/// How far a finger that means to tap may wander, however still it then rests.
+constexpr double tremble = 10;
 
 } // namespace
 
@@ -27,7 +29,10 @@ void Scroller::layStrip(const ScrollBand& band) {
 
     auto& strip = strip_.put<Plate>("DragListen", band.strip, theme::none);
     strip.onTouchBegin([this](Point at) { FncDragListen(at); });
-    strip.onTouchMove([this](Point at) { finger_ = at; });
+    strip.onTouchMove([this](Point at) {
+        finger_ = at;
+        strayed_ = std::max(strayed_, std::hypot(at.x - touchedAt_.x, at.y - touchedAt_.y));
+    });
     strip.onTouchEnd([this](Point at) { FncDragListenEnd(at); });
 }
 
@@ -61,6 +66,7 @@ void Scroller::FncDragListen(Point at) {
     if (feel_.highlights)
         rows_.highlight(-1);
     touchedAt_ = finger_ = at;
+    strayed_ = 0;
     touchedRow_ = rowAt(at);
     fingerAtLastTick_ = at.y;
     dragTimer_.start();
@@ -83,7 +89,9 @@ void Scroller::FncDragListenEnd(Point at) {
     dragTimer_.stop();
     // The list may have snapped into its band under a finger that never moved.
     const auto row = at == touchedAt_ ? touchedRow_ : rowAt(at);
-    const bool isTap = DragVar <= 1 && step_ == 0 && row && *row < rows_.size();
+    // A short list stays put, so a finger that slid over it still picks the row it lifts from.
+    const bool dragged = DragVar > 1 || step_ != 0 || (scrollable() && strayed_ > tremble);
+    const bool isTap = !dragged && row && *row < rows_.size();
     if (!isTap)
         return glideTimer_.start();
     if (feel_.highlights)
@@ -112,10 +120,9 @@ void Scroller::MoveMCDrag() {
     layRowsFrom(pastBottom ? topAtBottom : band_.MinY);
     if (feel_.edgeEndsGlide)
         glideTimer_.stop();
+    // The ticks in which the finger moved still count: a drag that rests at an edge is no tap.
     if (feel_.edgeEndsDrag)
         dragTimer_.stop();
-    else
-        DragVar = 0;
 }
 
 bool Scroller::scrollable() const {

@@ -22,7 +22,7 @@ struct ScrollFeel {
     Duration dragTick = frameTime, glideTick = frameTime;
     double maxStep = std::numeric_limits<double>::infinity(); ///< pixels a tick
     bool edgeEndsGlide = true;
-    bool edgeEndsDrag = false;    ///< otherwise a drag that rests at an edge counts as a tap
+    bool edgeEndsDrag = false;    ///< a drag lets go of the list at an edge
     bool wholeRowsOnly = false;   ///< hides the rows outside the band instead of cutting them
     bool tapNeedsRowWidth = true; ///< otherwise a tap anywhere at a row's height counts
     bool highlights = true;       ///< a touch clears the rows' glow, and a tap sets it
@@ -65,6 +65,7 @@ private:
     std::function<void(int)> tapped_;
 
     Point touchedAt_, finger_;
+    double strayed_ = 0; ///< the farthest the finger has gone from where it came down
     std::optional<int> touchedRow_;
     double fingerAtLastTick_ = 0;
     double step_ = 0; ///< pixels a tick

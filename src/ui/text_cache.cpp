@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <fmt/format.h>
 
@@ -19,7 +20,20 @@ int smallestSize(int size) {
     return std::min(size, std::max(10, size * 2 / 3));
 }
 
-/// Breaks the text into lines and says whether they fit.
+/// Whether every line begins where a line may break: a word too long for its line has been cut.
+bool breaksOnlyBetweenWords(const QTextLayout& layout) {
+    if (layout.lineCount() < 2)
+        return true;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, layout.text());
+    for (int index = 1; index < layout.lineCount(); ++index) {
+        breaks.setPosition(layout.lineAt(index).textStart());
+        if (!breaks.isAtBoundary())
+            return false;
+    }
+    return true;
+}
+
+/// Breaks the text into lines and says whether they fit, none of them inside a word.
 bool breakLines(QTextLayout& layout, Rect box, int size) {
     bool fits = true;
     layout.beginLayout();
@@ -28,7 +42,8 @@ bool breakLines(QTextLayout& layout, Rect box, int size) {
         fits = fits && line.naturalTextWidth() <= box.w + 0.5;
     }
     layout.endLayout();
-    return fits && (layout.lineCount() == 1 || layout.lineCount() * size * lineSpacing <= box.h);
+    return fits && (layout.lineCount() == 1 || layout.lineCount() * size * lineSpacing <= box.h) &&
+           breaksOnlyBetweenWords(layout);
 }
 
 /// The lines are too many or too long even at the smallest size: cuts the text until they fit.

@@ -78,6 +78,28 @@ TEST_F(Scrolling, OnlyAStillTouchOnARowIsATap) {
     EXPECT_TRUE(screen.ArrayDisp1[1].glowing());
 }
 
+TEST_F(Scrolling, ADragThatRestsIsNoTapAtAnEdgeOrAfterOneQuickStroke) {
+    struct Case {
+        int firstRow;
+        std::vector<double> heights;
+        double top;
+    };
+    const Case cases[] = {
+        {0, {150, 250, 350, 350}, 105},         // pulled down past the top, which pins it
+        {0, {150, 154, 158, 158}, 105},         // as short a pull as counts in the middle
+        {0, {400, 260, 260}, 15},               // one quick stroke in the middle
+        {22, {500, 300, 150, 150, 150}, -1270}, // pushed up past the end
+    };
+    list(30);
+    for (const Case& c : cases) {
+        screen.mainScroller.jumpTo(c.firstRow);
+        stroke(c.heights);
+        scheduler.advance(1s);
+        EXPECT_EQ(top(), c.top);
+    }
+    EXPECT_THAT(taps, IsEmpty());
+}
+
 TEST_F(Scrolling, AReleaseOutsideTheStripOrAClearedScreenEndsTheDrag) {
     list(30);
     stroke({200, 120, 40, 40});

@@ -24,5 +24,27 @@ TEST(TextLayout, ANumberStaysOnTheLineOfItsUnitAtEveryWidth) {
         }
 }
 
+TEST(TextLayout, ALatinWordShrinksOrIsElidedButIsNeverCut) {
+    const TextStyle name = theme::title.sized(24).wrapped();
+    EXPECT_THAT(lineTexts("Mountaineers", {0, 0, 124, 68}, name),
+                testing::ElementsAre("Mountaineers"));
+
+    for (const std::string text : {"Mountaineers", "Colorado Springs Mountaineers!"}) {
+        const QStringList words = QString::fromStdString(text).split(u' ');
+        // A word shows whole, or its start before an ellipsis.
+        const auto shows = [&words](QString word) {
+            if (!word.endsWith(u'…'))
+                return words.contains(word);
+            word.chop(1);
+            return std::ranges::any_of(
+                words, [&](const QString& whole) { return whole.startsWith(word); });
+        };
+        for (double width = 30; width <= 200; width += 2)
+            for (const std::string& line : lineTexts(text, {0, 0, width, 68}, name))
+                for (const QString& word : QString::fromStdString(line).split(u' '))
+                    EXPECT_TRUE(shows(word)) << line << " at " << width;
+    }
+}
+
 } // namespace
 } // namespace zelvor::ui

@@ -33,7 +33,7 @@ void LoadFASortList(App& app) {
     // In the off-season the task header has the top of the screen.
     const bool roomy = inSeason(app.league.vars.SeasonPhase);
     auto& bar = app.screen.SplashPage2.put<ui::Symbol>(
-        "FreeAgentsMCnD", roomy ? ui::Rect{670, 12, 280, 48} : ui::Rect{404, 74, 200, 34});
+        "FreeAgentsMCnD", roomy ? ui::Rect{670, 12, 280, 48} : ui::Rect{404, 74, 200, 32});
     auto& keys = bar.add<ui::Stepper>(bar.area(), ui::Stepper::Names{"minus2", "StatSort", "plus2"},
                                       ui::Stepper::Look::Arrows, roomy ? "排序" : "");
     if (!roomy)

@@ -113,6 +113,17 @@ TEST_F(ContractTalks, TheFreeAgentListFollowsTheKeyAndThePositionFilter) {
     EXPECT_EQ(game.text("PlayerBioSideScreen.TopText"), "PG");
 }
 
+TEST_F(ContractTalks, InFreeAgencyNoRowShowsUnderTheSortBarWhereverTheListLies) {
+    league().vars.SeasonPhase = SeasonPhase::FreeAgencyWeek1;
+    FncFASortBtn1(app());
+    const ui::Rect bar = game.node("FreeAgentsMCnD").boxOnCanvas();
+    for (const double distance : {-7.0, -26.0, -40.0, 200.0, -3000.0}) {
+        game.drag({300, 400}, distance);
+        for (const auto& row : app().screen.ArrayDisp1)
+            EXPECT_TRUE((row->boxOnCanvas() & *row->mask() & bar).empty()) << distance;
+    }
+}
+
 TEST_F(ContractTalks, TheUserFillsTheVacantScoutsPostFromTheUnemployed) {
     game.tap("MainMenuPersonel.Btn2");
     EXPECT_EQ(game.text("CoachDisp2[2].Name"), "空的职员位置");

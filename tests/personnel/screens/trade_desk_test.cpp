@@ -148,6 +148,28 @@ TEST_F(TradeDeskTest, AGlideNeitherSwallowsATapNorOutlivesItsRows) {
     EXPECT_FALSE(app().scheduler.idleTime());
 }
 
+TEST_F(TradeDeskTest, ADragPicksNobodyThoughItRestsAtAnEndOfTheList) {
+    openDesk();
+    auto& partnerRows = app().screen.ArrayDisp3;
+    for (int drag = 0; drag < 2; ++drag)
+        game.drag({theirs, 500}, -400);
+    EXPECT_EQ(partnerRows[partnerRows.size() - 1].box().y, 505);
+    for (int drag = 0; drag < 2; ++drag)
+        game.drag({theirs, 130}, 360);
+    EXPECT_EQ(partnerRows[0].box().y, 90);
+    // One quick stroke, and a finger that rests on another row before it lifts.
+    game.touchDown({mine, 460});
+    game.touchMove({mine, 320});
+    game.wait(200ms);
+    game.touchUp({mine, 320});
+    EXPECT_FALSE(std::ranges::any_of(userRows(), &ui::Node::glowing));
+    EXPECT_FALSE(std::ranges::any_of(partnerRows, &ui::Node::glowing));
+    EXPECT_EQ(game.text("FASortOptions.Trade.Received"), "我方得到: 点选球员或选秀权, 最多4项");
+
+    tapRow(theirs, 2);
+    EXPECT_TRUE(partnerRows[2].glowing());
+}
+
 TEST_F(TradeDeskTest, TheQuickCardShowsAPlayerAndLeavesTheDeskAsItWas) {
     PlayerRecord& player = league().player(league().roster(0)[1]);
     player.Season = {.FieldGoalAttempts = 20, .FieldGoalsMade = 9, .Points = 18, .Games = 4};
