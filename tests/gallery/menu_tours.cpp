@@ -49,7 +49,12 @@ void tourMainMenu(Album& album) {
 void tourEditor(Album& album) {
     album.tour({{"MainMenuImg.Btn5"},
                 {"MainMenuImg.MMInfo.Btn0", "editor"},
-                {"RosterPlayerDisp[0]", "editor-player"},
+                {"RosterPlayerDisp[0]", "editor-player"}});
+    // Forty steals a game would leave some five of the league hardly a chance to score.
+    album.game.type("PlayerBioCustom.VarInputs.VarInputs",
+                    "0,40,4,10,0,0,0,0,0,0,0,1,6,0,4,2,40,0");
+    album.tour({{"PlayerBioCustom.VarInputs.VarInputsSubmit", "editor-player-refused"},
+                {"AlertPage.Done"},
                 {"PlayerBioCustom.Close"},
                 {"EditTeams.Draft", "editor-draft-class"},
                 {"RosterPlayerDisp[0]", "editor-rookie"},
