@@ -23,6 +23,9 @@ using Five = std::array<double, playersOnCourt>;
 /// keep every skill within it, and only an imported coach can stand above it.
 constexpr double topCoachSkill = 100;
 
+/// Of a court's shots, the most that the engine's rounding to thousandths can move.
+constexpr double shotsHandedOver = 2.0 / 1000;
+
 /// Of the whole draws `first`, `first` + 1, .., `count` of them, the share that lie below `bound`:
 /// the chance that a figure of `bound` beats the draw.
 double shareBelow(double bound, int first, int count) {
@@ -223,7 +226,13 @@ public:
             const double share = (reached + missed) / 2;
             (reaches(share) ? reached : missed) = share;
         }
-        return reached;
+        // The engine shares the shots out in whole thousandths, which can hand up to two of them
+        // from the shooters that the shares favour to the others.
+        double best = 0;
+        for (const Shooter& shooter : shooters)
+            for (const Way& way : shooter.ways)
+                best = std::max(best, way.value);
+        return std::max(reached - shotsHandedOver * best, 0.0);
     }
 
 private:

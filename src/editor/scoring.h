@@ -7,17 +7,20 @@
 
 namespace zelvor {
 
-/// The least chance that a possession, one timed step of play, ends in points for the attack,
-/// taken at its worst: against the five of the league who steal and block most, each as close and
-/// as hard as he may play, in whichever defence set the user chooses, with a double team on the
-/// shooter; with the league's five who lose the ball and draw fouls most, and the five whose shots
-/// score least, all at their least energy and coldest hand, on an explosive player's cold night;
-/// and with whatever intensities, pace and head coach the user gives his team. Free throws count
-/// for nothing, since they may all be missed.
+/// The least chance that a possession, one timed step of play from its start, ends in points for
+/// the attack, taken at its worst: against the five of the league who steal and block most, each
+/// as close and as hard as he may play, in whichever defence set the user chooses, with a double
+/// team on the shooter; with the league's five who lose the ball and draw fouls most, and the five
+/// whose shots score least, all at their least energy and coldest hand, on an explosive player's
+/// cold night; and with whatever intensities, pace and head coach the user gives his team. Free
+/// throws count for nothing, since they may all be missed. Left out are what the user calls for one
+/// possession or period at a time, set plays and orders to foul, and the last seconds of a game
+/// that one side leads, which can only end it.
 double worstScoringChance(const DefaultLeague& defaults);
 
-/// No step lasts longer than 24 seconds, so an overtime of five minutes holds 13 steps or more,
-/// and passes without a point with a chance of at most 0.96 to the 13th: 0.59.
+/// No step lasts longer than 24 seconds, so an overtime of five minutes holds 13 timed steps or
+/// more, each of them a possession unless the user has just been granted his lineup; without that,
+/// an overtime passes without a point with a chance of at most 0.96 to the 13th: 0.59.
 inline constexpr double leastScoringChance = 0.04;
 
 /// The worst chance of the league's players and rookies together is at least the least.
