@@ -23,7 +23,7 @@ namespace {
 struct Figures {
     double steals = 1, blocks = 1, turnovers = 2, throws = 3;
     double twos = 10, twoPct = 0.45, threes = 0, threePct = 0;
-    int misfits = 0; ///< Players of the user's club who miss each of the shot a game they take.
+    int misfits = 0; ///< Players of the user's club who take one shot a game and miss it.
 };
 
 bool isMisfit(const PlayerRecord& player) {
@@ -49,9 +49,11 @@ DefaultLeague leagueOf(const Figures& figures, double Figures::*moved = nullptr,
             athlete.Defence = 1000;
             athlete.Stamina = 1;
         }
-    for (PlayerId id : defaults.roster(0) | std::views::take(given.misfits))
-        defaults.player(id).Statline.TwoPointAttempts = 1,
-        defaults.player(id).Statline.TwoPointPct = 0;
+    for (PlayerId id : defaults.roster(0) | std::views::take(given.misfits)) {
+        StatLine& line = defaults.player(id).Statline;
+        line.TwoPointAttempts = 1;
+        line.TwoPointPct = 0;
+    }
     return defaults;
 }
 
@@ -72,10 +74,16 @@ double edgeOf(const Figures& figures, double Figures::*moved, double inside, dou
     return inside;
 }
 
+/// How many of a side's possessions ended in points.
+struct Possessions {
+    int count = 0, scored = 0;
+
+    double share() const { return static_cast<double>(scored) / count; }
+};
+
 struct Tally {
     int mostOvertimes = 0;
-    /// Of the possessions of the user's side, and of the computer's, how many ended in points.
-    EnumArray<Side, int> possessions{}, scores{};
+    Possessions user, computer;
 };
 
 bool startsPossession(PlayKind kind) {
@@ -85,9 +93,8 @@ bool startsPossession(PlayKind kind) {
 /// Watched games of the user's club against each of the others in turn, under every defence set,
 /// with his players defending as hard and his pace as slow as they go, no head coach, his misfits
 /// among the five who start and stay and taking as many shots as they can, and a double team on
-/// the opponent who starts in the middle. Every game
-/// starts from the league as it was imported, so that no figure grows. A game is given up after
-/// `overtimeCap` overtimes.
+/// the opponent who starts in the middle. Every game starts from the league as it was imported, so
+/// that no figure grows. A game is given up after `overtimeCap` overtimes.
 Tally play(const DefaultLeague& defaults, int games, int overtimeCap) {
     Random random(3);
     League first;
@@ -129,8 +136,9 @@ Tally play(const DefaultLeague& defaults, int games, int overtimeCap) {
             while (match.stage == MatchStage::Live) {
                 const Play& play = step(league, random, match);
                 if (startsPossession(play.kind)) {
-                    ++tally.possessions[play.side == user ? Side::Home : Side::Away];
-                    tally.scores[play.side == user ? Side::Home : Side::Away] +=
+                    Possessions& side = play.side == user ? tally.user : tally.computer;
+                    ++side.count;
+                    side.scored +=
                         play.kind == PlayKind::TwoMade || play.kind == PlayKind::ThreeMade;
                 }
             }
@@ -171,10 +179,8 @@ TEST(Scoring, TheWorstLeaguesThatTheRuleLetsStandEndTheirGamesInAFewOvertimes) {
         const DefaultLeague worst = imported(leagueOf(family.figures, family.moved, edge)).value();
         const Tally tally = play(worst, games, fewOvertimes);
         EXPECT_LE(tally.mostOvertimes, fewOvertimes) << family.name;
-        for (Side side : bothSides)
-            EXPECT_GE(static_cast<double>(tally.scores[side]) / tally.possessions[side],
-                      promisedChance)
-                << family.name << (side == Side::Home ? ", the user" : ", the computer");
+        EXPECT_GE(tally.user.share(), promisedChance) << family.name << ", the user";
+        EXPECT_GE(tally.computer.share(), promisedChance) << family.name << ", the computer";
     }
 }
 
