@@ -23,6 +23,9 @@ using Five = std::array<double, playersOnCourt>;
 /// keep every skill within it, and only an imported coach can stand above it.
 constexpr double topCoachSkill = 100;
 
+/// The offensive intensity of a computer's player, which the user does not set.
+constexpr int unmoved = 0;
+
 /// Of a court's shots, the most that the engine's rounding to thousandths can move.
 constexpr double shotsHandedOver = 2.0 / 1000;
 
@@ -139,23 +142,25 @@ Matchup computerAttacking(const DefenceModifiers& userSet, const DefaultLeague& 
             .accuracyScale = 1};
 }
 
-/// One way that he can play a game: how much of his five's shots his intensity and his night
-/// give him, for his rate, and the chance that one of them scores.
+/// One way that he can play a game, as his intensity and his night let him: the shots a minute
+/// that he takes for his five, in proportion, and the share of them that score.
 struct Way {
-    double weight, value;
+    double shots, value;
+
+    /// What he adds to his five's shots that score, over what `share` of them would.
+    double margin(double share) const { return shots * (value - share); }
 };
 
-/// His shots a minute, and each way that the user's intensity and an explosive night let him play.
+/// Each way that the user's intensities and an explosive player's two nights let him play.
 struct Shooter {
-    double rate;
-    std::vector<Way> ways;
+    std::array<Way, intensities.size() * 2> ways;
+    std::size_t count = 0;
 
-    /// The least that he adds to his five's shots that score, over what `share` of them would.
-    double margin(double share) const {
-        double least = std::numeric_limits<double>::infinity();
-        for (const auto& [weight, value] : ways)
-            least = std::min(least, rate * weight * (value - share));
-        return least;
+    std::span<const Way> played() const { return {ways.data(), count}; }
+    /// The way in which he falls furthest short of `share`.
+    const Way& worst(double share) const {
+        return *std::ranges::min_element(played(), {},
+                                         [share](const Way& way) { return way.margin(share); });
     }
 };
 
@@ -187,17 +192,19 @@ public:
         const double shots = line.TwoPointAttempts + line.ThreePointAttempts;
         const double threes =
             shareBelow(ratio(line.ThreePointAttempts, shots).value_or(0) * 1000, 1, 1000);
-        Shooter shooter{.rate = perMinute(ratio(shots, line.Games).value_or(0), line), .ways = {}};
-        const Night plain{1, 1, 1};
-        for (const Night& night :
-             athlete.explosive ? std::vector{hotNight, coldNight} : std::vector{plain})
-            for (int intensity : matchup_.userAttacks
-                                     ? std::vector(intensities.begin(), intensities.end())
-                                     : std::vector{0}) {
+        const double rate = perMinute(ratio(shots, line.Games).value_or(0), line);
+        constexpr Night plain{1, 1, 1};
+        const std::array nights{athlete.explosive ? hotNight : plain, coldNight};
+        const std::span<const int> levels =
+            matchup_.userAttacks ? std::span(intensities) : std::span(&unmoved, 1);
+        Shooter shooter;
+        for (const Night& night : std::span(nights).first(athlete.explosive ? 2 : 1))
+            for (int intensity : levels) {
                 const double value =
                     threes * unblocked_[1] * made(line, night.threePointPct, intensity, true) +
                     (1 - threes) * unblocked_[0] * made(line, night.twoPointPct, intensity, false);
-                shooter.ways.push_back({engine::shotShare(night.attempts, intensity), value});
+                shooter.ways[shooter.count++] = {
+                    engine::shotShare(rate * night.attempts, intensity), value};
             }
         return shooter;
     }
@@ -207,32 +214,39 @@ public:
     static double worstCourt(const std::vector<Shooter>& shooters) {
         // Where none of the five shoots, the last man does, and his shot may be no better than
         // none.
-        if (std::ssize(shooters) < playersOnCourt ||
-            std::ranges::count(shooters, 0.0, &Shooter::rate) >= playersOnCourt)
-            return 0;
-        // The five with the least margin over `share`, each taking as many shots as he can if he
-        // scores fewer and as few as he can if he scores more, are the worst court, and fall short
-        // of it if their margins add up to less than none.
-        std::vector<double> margins(shooters.size());
-        const auto reaches = [&](double share) {
-            std::ranges::transform(shooters, margins.begin(), [share](const Shooter& shooter) {
-                return shooter.margin(share);
-            });
-            std::ranges::nth_element(margins, margins.begin() + playersOnCourt - 1);
-            return std::accumulate(margins.begin(), margins.begin() + playersOnCourt, 0.0) >= 0;
+        const auto shootsNone = [](const Shooter& shooter) {
+            return shooter.played().front().shots == 0;
         };
-        double reached = 0, missed = 1;
-        for (int halving = 0; halving < 40; ++halving) {
-            const double share = (reached + missed) / 2;
-            (reaches(share) ? reached : missed) = share;
+        if (std::ssize(shooters) < playersOnCourt ||
+            std::ranges::count_if(shooters, shootsNone) >= playersOnCourt)
+            return 0;
+        // Against a trial share, the five whose ways fall furthest short of it make the court
+        // that does worst; its own share is the next trial, until no court falls short of one.
+        std::vector<const Way*> worst(shooters.size());
+        double share = 1;
+        for (;;) {
+            std::ranges::transform(shooters, worst.begin(), [share](const Shooter& shooter) {
+                return &shooter.worst(share);
+            });
+            std::ranges::nth_element(worst, worst.begin() + playersOnCourt - 1, {},
+                                     [share](const Way* way) { return way->margin(share); });
+            double shots = 0, scoring = 0;
+            for (const Way* way : std::span(worst).first(playersOnCourt)) {
+                shots += way->shots;
+                scoring += way->shots * way->value;
+            }
+            const double next = scoring / shots;
+            if (!(next < share - 1e-12))
+                break;
+            share = next;
         }
         // The engine shares the shots out in whole thousandths, which can hand up to two of them
         // from the shooters that the shares favour to the others.
         double best = 0;
         for (const Shooter& shooter : shooters)
-            for (const Way& way : shooter.ways)
+            for (const Way& way : shooter.played())
                 best = std::max(best, way.value);
-        return std::max(reached - shotsHandedOver * best, 0.0);
+        return std::max(share - shotsHandedOver * best, 0.0);
     }
 
 private:
