@@ -316,6 +316,12 @@ bool everyCourtCanScore(const DefaultLeague& defaults) {
     return worstScoringChance(defaults) >= leastScoringChance;
 }
 
+std::optional<ScoringFault> scoringFault(const DefaultLeague& defaults) {
+    if (everyCourtCanScore(defaults))
+        return std::nullopt;
+    return ScoringFault{};
+}
+
 bool editMayStand(const DefaultLeague& defaults, const PlayerRecord& edited,
                   const PlayerRecord& before) {
     const double worst = worstScoringChance(defaults);

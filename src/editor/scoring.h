@@ -26,6 +26,24 @@ inline constexpr double leastScoringChance = 0.04;
 /// The worst chance of the league's players and rookies together is at least the least.
 bool everyCourtCanScore(const DefaultLeague& defaults);
 
+/// A player or rookie of the default league who has a part in a game that could not end, and
+/// what in his line gives it to him, in the game's words ("两分命中率 0").
+struct ScoringCulprit {
+    bool rookie; ///< A row of `Rookies`, else of `players`.
+    int row;
+    std::string what;
+};
+
+/// Why a league falls outside the rule: the club that could not score, if it is one club's, and
+/// the players who make it so.
+struct ScoringFault {
+    std::optional<TeamId> club;
+    std::vector<ScoringCulprit> culprits;
+};
+
+/// Nothing when the league keeps to the rule.
+std::optional<ScoringFault> scoringFault(const DefaultLeague& defaults);
+
 /// Whether an edit that made `before` into `edited`, a player or rookie of `defaults`, may stand:
 /// it keeps the league within the rule, or leaves one that was outside it already no further
 /// outside.
