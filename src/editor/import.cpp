@@ -48,7 +48,7 @@ std::optional<DefaultLeague> importRoster(const RosterFile& file, const DefaultL
     for (TeamId id = 0; id < league.teamCount(); ++id)
         if (league.rosterSize(id) < minPlayersToOrder)
             return std::nullopt;
-    if (!everyCourtCanScore(league))
+    if (!everyClubCanScore(league))
         return std::nullopt;
     FillRookiesStatsInDefault(league, random);
     FillCoachStatsInDefault(league, random);
