@@ -9,12 +9,15 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The hub's strip, with the rows from 105 on, as the heights below reckon.
+constexpr ui::ScrollBand band{{10, 60, 650, 480}, 105, 470, 60, bands::menuTop};
+
 struct Scrolling : testing::Test {
     void list(int rows) {
         screen.ClearScreen();
         for (int index = 0; index < rows; ++index)
             screen.ArrayDisp1.add<ui::Row>("Row", ui::Rect{10, 105 + 60 * index, 650, 54});
-        screen.mainScroller.layStrip(bands::DisplayPlayerDragListen);
+        screen.mainScroller.layStrip(band);
         screen.mainScroller.onTap([this](int row) { taps.push_back(row); });
     }
 
