@@ -228,13 +228,22 @@ TEST_F(Import, ALeagueWithAClubThatCouldHardlyScoreIsRefused) {
         }
         return lines;
     };
+    const std::string plain = line("2", "4,0.8", "10,0.5", "1.5", "0.5");
+    const Lines rookies(defaults.Rookies.size(), "Rookies,,,C,,,,," + plain);
+    // The last line of `lines` becomes one who steals and blocks as much as a file may give.
+    const auto lastRow = [&](Lines lines, std::string_view kind) {
+        lines.back() = fmt::format("{},,,C,,,,{},{}", kind, kind == "players" ? "0" : "",
+                                   line("2", "4,0.8", "10,0.5", "50", "50"));
+        return lines;
+    };
     struct Case {
         const char* what;
         Lines lines;
         bool taken;
     };
     const Case cases[] = {
-        {"a plain league", players(line("2", "4,0.8", "10,0.5", "1.5", "0.5")), true},
+        {"a plain league", players(plain), true},
+        {"plain rookies", rookies, true},
         // A club scores as long as five of its players can: the others sit when it matters.
         {"a club that shoots blanks", players(missesHisShots, 3), false},
         {"a club that never played", players(neverPlayed, 3), false},
@@ -255,6 +264,9 @@ TEST_F(Import, ALeagueWithAClubThatCouldHardlyScoreIsRefused) {
         {"rookies who never played", Lines(5, "Rookies,,,C,,,,," + neverPlayed), true},
         {"rookies who block",
          Lines(5, "Rookies,,,C,,,,," + line("2", "0,0", "10,0.4", "1.5", "50")), false},
+        // The last row of each table counts as any other.
+        {"a last player who stops every shot", lastRow(players(plain), "players"), false},
+        {"a last rookie who stops every shot", lastRow(rookies, "Rookies"), false},
     };
     for (const auto& [what, lines, taken] : cases)
         EXPECT_EQ(import(rosterText(lines)).has_value(), taken) << what;

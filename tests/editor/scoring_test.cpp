@@ -6,6 +6,7 @@
 #include "league/new_game.h"
 #include "match/booking.h"
 #include "match/engine.h"
+#include "match/engine/court_odds.h"
 #include "match/game_plan.h"
 #include "platform/random.h"
 #include "support/roster_lines.h"
@@ -221,6 +222,69 @@ TEST(Scoring, ALeagueOfEarlyInASeasonIsTakenAndPlaysItsSeasonThrough) {
     }
     EXPECT_EQ(games, 451);
     EXPECT_LE(mostOvertimes, 4);
+}
+
+// The rule reckons with the engine's own odds of a possession; no game that the engine can set up
+// may give a club's five less than the rule allows for. Here every player defends alike, so that
+// any five of the user's is the league's hardest defence, and one club has a single man who
+// shoots, whom the user may double-team; they block so much that his worst game is one against
+// the user's zone that blocks most.
+TEST(Scoring, NoGameThatTheEngineCanSetUpGivesLessThanTheRuleReckons) {
+    DefaultLeague defaults = sampleDefaults();
+    for (auto* table : {&defaults.players, &defaults.Rookies})
+        for (PlayerRecord& athlete : *table) {
+            athlete.Statline.Steals = 1.5;
+            athlete.Statline.Blocks = 12;
+            athlete.Defence = 80;
+        }
+    for (CoachRecord& coach : defaults.Coaches)
+        coach.Skills[CoachSkill::DefenceCoaching] =
+            std::min(coach.Skills[CoachSkill::DefenceCoaching], 100.0);
+    const PlayerId shooter = defaults.roster(1).front();
+    for (PlayerId id : defaults.roster(1))
+        defaults.player(id).Statline = {.Steals = 1.5, .Blocks = 12};
+    PlayerRecord& his = defaults.player(shooter);
+    his.Statline = {
+        .Turnovers = 1, .TwoPointAttempts = 10, .TwoPointPct = 0.45, .Steals = 1.5, .Blocks = 12};
+    his.Position = CourtPosition::C;
+    his.Traits = {};
+    const double worst = worstScoringChance(defaults);
+    EXPECT_TRUE(everyClubCanScore(defaults, worst));
+    EXPECT_FALSE(everyClubCanScore(defaults, std::nextafter(worst, 1.0)));
+
+    Random random(2);
+    League first;
+    StartNewSeason(first, defaults, sampleNames(), random);
+    first.userStaff(StaffRole::HeadCoach)->Skills[CoachSkill::DefenceCoaching] = 100;
+    for (PlayerId id : first.roster(0))
+        first.player(id).DefensiveIntensity = hardestIntensity;
+    first.player(shooter).OffensiveIntensity = 0;
+    first.player(shooter).PlannedMinutes = 48;
+    first.Schedule.front() = {0, 1};
+    first.vars.RunMode = RunMode::Watch;
+    double least = 1;
+    for (int set = 1; set <= defenceSetCount; ++set)
+        for (const bool doubled : {false, true}) {
+            League league = first;
+            league.vars.DefenceSetId = set;
+            applyDefenceSet(league);
+            Match match;
+            ASSERT_EQ(setUpGame(league, random, match), SetUpResult::Ready);
+            ASSERT_NE(
+                std::ranges::find(match.Away.begin(), match.Away.begin() + playersOnCourt, shooter),
+                match.Away.begin() + playersOnCourt);
+            league.player(shooter).DoubleTeamed = doubled;
+            match.DoubleTeamsTotal = doubled;
+            startGame(league, random, match);
+            const engine::Court court(league, random, match);
+            const engine::Squad& club = court.squads[Side::Away];
+            const double chance =
+                engine::oddsAgainst(court, club).chance(engine::attackersOf(court, club));
+            EXPECT_LE(worst, chance + 1e-12) << "set " << set << (doubled ? ", doubled" : "");
+            least = std::min(least, chance);
+        }
+    // Such a game is the worst of all: the rule allows for nothing that cannot happen.
+    EXPECT_NEAR(worst, least, 1e-12);
 }
 
 TEST(Scoring, EveryHeadCoachWhomTheUserCanHireCounts) {

@@ -1,4 +1,5 @@
 #include "match/engine/injuries.h"
+#include "match/engine/possession_odds.h"
 #include "match/engine/shares.h"
 #include "match/engine/steps.h"
 #include "match/engine/streaks.h"
@@ -105,6 +106,25 @@ TEST_F(Steps, ABlockedThreeCountsOnlyAmongTheThrees) {
     const GameClock stopped = match.clock;
     EXPECT_EQ(step(league, random, match).kind, LooseBall);
     EXPECT_EQ(match.clock, stopped);
+}
+
+// The roster rule and the rotation reckon with blocks by the odds of a possession; the engine's
+// shots must meet them.
+TEST_F(Steps, ShotsAreBlockedAsOftenAsTheOddsOfAPossessionSay) {
+    plainGame(1, 2);
+    const std::array<double, playersOnCourt> blocks{1, 2, 3, 4, 5}; // A game of 30 minutes.
+    for (int slot = 0; slot < playersOnCourt; ++slot)
+        at(Away, slot).Statline.Blocks = blocks[slot];
+    engine::Defenders defenders{.set = Court(league, random, match).squads[Away].DefenceSet};
+    for (int slot = 0; slot < playersOnCourt; ++slot)
+        defenders.blocks[slot] = blocks[slot] / at(Away, slot).Statline.Minutes;
+    const PossessionOdds odds(defenders, 0, 1);
+
+    EXPECT_NEAR(perMille(TwoBlocked), 1000 * (1 - odds.unblocked(false)), noise);
+    PlayerRecord& shooter = at(Home, 2);
+    shooter.Statline.TwoPointAttempts = 0;
+    shooter.Statline.ThreePointAttempts = 5;
+    EXPECT_NEAR(perMille(ThreeBlocked), 1000 * (1 - odds.unblocked(true)), noise);
 }
 
 TEST_F(Steps, TheUsersSetPlayForThreesSparesFoulsOnlyInHisOwnGames) {
