@@ -13,6 +13,9 @@ namespace zelvor {
 /// No figure of a stat line may pass this. Far beyond it, steals or turnovers would end every
 /// possession, and a game would stay tied for ever.
 inline constexpr double highestStatFigure = 50;
+/// Nor an accuracy this. Accuracies are fractions of the shots tried: 0.392, never 39.2, which
+/// would put nearly every shot in.
+inline constexpr double highestAccuracy = 1;
 
 /// The pieces between the separators, empty ones included. They point into `text`.
 std::vector<std::string_view> split(std::string_view text, char separator);

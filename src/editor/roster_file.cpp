@@ -35,13 +35,14 @@ TeamLine teamFrom(Fields& line) {
 
 StatLine statLineFrom(Fields& line) {
     const auto figure = [&](std::size_t field) { return line.number(field, 0, highestStatFigure); };
+    const auto accuracy = [&](std::size_t field) { return line.number(field, 0, highestAccuracy); };
     return {.Turnovers = figure(9),
             .FreeThrowAttempts = figure(10),
-            .FreeThrowPct = figure(11),
+            .FreeThrowPct = accuracy(11),
             .TwoPointAttempts = figure(12),
-            .TwoPointPct = figure(13),
+            .TwoPointPct = accuracy(13),
             .ThreePointAttempts = figure(14),
-            .ThreePointPct = figure(15),
+            .ThreePointPct = accuracy(15),
             .OffensiveRebounds = figure(16),
             .DefensiveRebounds = figure(18),
             .Assists = figure(20),

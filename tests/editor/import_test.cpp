@@ -147,7 +147,7 @@ TEST_F(Import, AFileThatBreaksAnyRuleIsRefusedWhole) {
         {"a negative count", player(23, "-1")},
         {"a negative accuracy", player(11, "-0.1")},
         {"a count above 50", player(12, "51")},
-        {"an accuracy above 50", player(15, "50.5")},
+        {"an accuracy above 1", player(15, "1.5")},
         {"an age above 1000", player(4, "1001")},
         {"a height above 1000", player(5, "1001")},
         {"a weight above 1000", player(6, "1e4")},
@@ -248,7 +248,14 @@ TEST_F(Import, ALeagueInWhichSomeFiveCouldHardlyScoreIsRefused) {
         {everyone, "1000,2,4,0.8,10,0.5,0,0,1,50,5,60,2,71,72,1.5,0.5,1", true},
         // Everything at once, and every figure at the most that a file may give.
         {everyone, "1000,50,0,0,0.01,0.25,0,0,0,50,5,60,0,71,72,50,50,1", false},
-        {everyone, fmt::format("{}", fmt::join(std::vector<std::string>(18, "50"), ",")), false},
+        {everyone,
+         [] {
+             std::vector<std::string> most(18, "50");
+             for (const int accuracy : {3, 5, 7})
+                 most[accuracy] = "1";
+             return fmt::format("{}", fmt::join(most, ","));
+         }(),
+         false},
     };
     for (const auto& [count, figures, taken] : cases)
         EXPECT_EQ(import(rosterText(playersWith(count, figures))).has_value(), taken)

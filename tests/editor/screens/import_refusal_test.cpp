@@ -72,6 +72,19 @@ TEST(ImportRefusal, NamesTheLineOfTheFileAndWhatIsWrongInIt) {
         EXPECT_EQ(statusOf(text), "数据不完整：" + status);
 }
 
+TEST(ImportRefusal, AnAccuracyAboveOneIsRefusedWithItsLine) {
+    const std::pair<std::size_t, const char*> accuracies[] = {
+        {11, "罚球命中率"}, {13, "两分命中率"}, {15, "三分命中率"}};
+    for (const auto& [field, name] : accuracies) {
+        EXPECT_EQ(statusOf(rosterText({teamLine("Gales"), with(playerLine(), field, "39.2")})),
+                  fmt::format("数据不完整：第 2 行（Abel Moss）{} 39.2 大于 1", name));
+        EXPECT_EQ(statusOf(rosterText({with(rookieLine(), field, "1.001")})),
+                  fmt::format("数据不完整：第 1 行（Abel Moss）{} 1.001 大于 1", name));
+    }
+    const std::string sure = with(with(with(playerLine(), 11, "1"), 13, "1.0"), 15, "1");
+    EXPECT_EQ(statusOf(rosterText({sure})), "taken");
+}
+
 TEST(ImportRefusal, AGameThatCouldNotEndNamesThePlayersByTheirLines) {
     // Two players and a rookie from the file, and a player whom it leaves as he was.
     const DefaultLeague defaults = sampleDefaults();
