@@ -86,6 +86,23 @@ TEST_F(Editing, EachPairOfButtonsDrivesItsOwnBar) {
     EXPECT_EQ(shown("VarInputs.VarInputs"), "");
 }
 
+TEST_F(Editing, ThePasteNamesItsEighteenFieldsInOrder) {
+    game.tap("RosterPlayerDisp[1]");
+    press("VarInputs.VarInputsHelp");
+    const std::string help = game.text("AlertPage.Alert");
+    const std::string_view colon = "：", comma = "、";
+    std::vector<std::string> named;
+    for (std::size_t from = help.find(colon) + colon.size(), end = help.find("。"); from < end;) {
+        const std::size_t next = std::min(help.find(comma, from), end);
+        named.push_back(help.substr(from, next - from));
+        from = next + comma.size();
+    }
+    EXPECT_EQ(named.size(), 18u) << help;
+    named.resize(7);
+    EXPECT_EQ(fmt::format("{},…", fmt::join(named, ",")),
+              "场次,分钟,命中,出手,命中%,三分命中,三分出手,…");
+}
+
 TEST_F(Editing, PlayersChangeTeamsUntilNineAreLeft) {
     game.tap("RosterPlayerDisp[2]");
     while (defaults().rosterSize(0) > 9) {
