@@ -3,20 +3,21 @@
 #include "data/numbers.h"
 #include "development/game_modifiers.h"
 #include "match/engine/odds.h"
-#include "match/engine/streaks.h"
 #include "match/game_plan.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <numeric>
 #include <span>
-#include <vector>
 
 namespace zelvor {
 namespace {
 
-using Five = std::array<double, playersOnCourt>;
+using engine::Attacker;
+using engine::Defenders;
+using engine::PossessionOdds;
 
 /// What a coach of a career can reach in a skill: generated coaches and a season's development
 /// keep every skill within it, and only an imported coach can stand above it.
@@ -25,88 +26,67 @@ constexpr double topCoachSkill = 100;
 /// The offensive intensity of a computer's player, which the user does not set.
 constexpr int unmoved = 0;
 
-/// Of a court's shots, the most that the engine's rounding to thousandths can move.
-constexpr double shotsHandedOver = 2.0 / 1000;
-
-/// Of the whole draws `first`, `first` + 1, .., `count` of them, the share that lie below `bound`:
-/// the chance that a figure of `bound` beats the draw.
-double shareBelow(double bound, int first, int count) {
-    return std::clamp(std::ceil(bound) - first, 0.0, static_cast<double>(count)) / count;
-}
+/// Below this, the chance that the league's best defenders let a possession through is named.
+constexpr double stoppingDefence = 0.5;
 
 double perMinute(double figure, const StatLine& line) {
     return ratio(figure, line.Minutes).value_or(0);
 }
 
-double sum(const Five& figures) {
-    return std::accumulate(figures.begin(), figures.end(), 0.0);
-}
-
-/// What the rule needs of a player or rookie.
+/// A player or rookie as the rule reads him, with an edit that is tried undone.
 struct Athlete {
-    StatLine line;
-    double defence;
-    bool explosive;
+    const PlayerRecord* figures;
+    bool rookie;
+    int row;
 };
 
-/// The five highest of a figure in the league.
-Five highest(std::span<const Athlete> athletes,
-             const std::function<double(const StatLine&)>& figure) {
-    std::vector<double> figures;
-    figures.reserve(athletes.size());
+class Athletes {
+public:
+    Athletes(const DefaultLeague& defaults, const PlayerRecord* edited, const PlayerRecord* before)
+        : edited_(edited), before_(before) {
+        all_.reserve(defaults.players.size() + defaults.Rookies.size());
+        for (const bool rookie : {false, true}) {
+            const auto& table = rookie ? defaults.Rookies : defaults.players;
+            for (int row = 0; row < std::ssize(table); ++row)
+                all_.push_back({&figuresOf(table[row]), rookie, row});
+        }
+    }
+
+    const PlayerRecord& figuresOf(const PlayerRecord& athlete) const {
+        return &athlete == edited_ ? *before_ : athlete;
+    }
+    std::span<const Athlete> all() const { return all_; }
+
+private:
+    const PlayerRecord* edited_;
+    const PlayerRecord* before_;
+    std::vector<Athlete> all_;
+};
+
+/// The five of the league who lead in a figure, highest first.
+struct Leaders {
+    std::array<double, playersOnCourt> figures{};
+    std::array<const Athlete*, playersOnCourt> who{};
+};
+
+Leaders leadersIn(std::span<const Athlete> athletes,
+                  const std::function<double(const StatLine&)>& figure) {
+    std::vector<const Athlete*> ranked;
+    ranked.reserve(athletes.size());
     for (const Athlete& athlete : athletes)
-        figures.push_back(figure(athlete.line));
-    Five top{};
-    std::partial_sort_copy(figures.begin(), figures.end(), top.begin(), top.end(),
-                           std::greater<>());
-    return top;
+        ranked.push_back(&athlete);
+    const auto count = std::min<std::ptrdiff_t>(playersOnCourt, std::ssize(ranked));
+    const auto of = [&](const Athlete* athlete) { return figure(athlete->figures->Statline); };
+    std::ranges::partial_sort(ranked, ranked.begin() + count, std::ranges::greater{}, of);
+    Leaders leaders;
+    for (int slot = 0; slot < count; ++slot) {
+        leaders.who[slot] = ranked[slot];
+        leaders.figures[slot] = of(ranked[slot]);
+    }
+    return leaders;
 }
 
-/// That none of the five beats his draw.
-double noneOf(const Five& figures, double factor, int first, int count) {
-    double none = 1;
-    for (double figure : figures)
-        none *= 1 - shareBelow(figure * factor, first, count);
-    return none;
-}
-
-/// That none of the five defenders fouls, the shooter's own man at twice the `limit`.
-double noFoulBy(int limit, int lowestDraw) {
-    double none = 1;
-    for (int slot = 0; slot < playersOnCourt; ++slot)
-        none *= 1 - shareBelow((slot == 0 ? 2 * limit : limit) - lowestDraw, 0, 1000);
-    return none;
-}
-
-/// What the league's most can do to any possession.
-struct Extremes {
-    explicit Extremes(std::span<const Athlete> athletes)
-        : steals(
-              highest(athletes, [](const StatLine& line) { return perMinute(line.Steals, line); })),
-          turnovers(highest(athletes,
-                            [](const StatLine& line) { return perMinute(line.Turnovers, line); })),
-          blocks(
-              highest(athletes, [](const StatLine& line) { return perMinute(line.Blocks, line); })),
-          throws(highest(athletes, [](const StatLine& line) { return line.FreeThrowAttempts; })),
-          defence(std::ranges::max(athletes, {}, &Athlete::defence).defence) {}
-
-    Five steals, turnovers, blocks, throws;
-    double defence; ///< Of the best defender, who guards the shooter.
-};
-
-/// The possessions of one side as the engine plays them at their worst for the attack.
-struct Matchup {
-    bool userAttacks;
-    DefenceModifiers defence; ///< What the defence's set does to the attack.
-    int ownTurnover;          ///< What the attack's own set does to its turnovers.
-    int defensiveIntensity;   ///< Of every defender.
-    double defenderScale;     ///< Of the defenders' steals and blocks.
-    double turnoverScale;     ///< Of the attackers' turnovers.
-    double shotBase;          ///< Before the shot's kind and the shooter's hand.
-    double accuracyScale;     ///< Of every shooter's accuracies.
-};
-
-/// The most that a head coach whom the user can hire does for the figures of a skill.
+/// The most that a coach whom the user can hire does for the figures of a skill.
 double mostCoaching(const DefaultLeague& defaults, CoachSkill skill) {
     double most = topCoachSkill;
     for (const CoachRecord& coach : defaults.Coaches)
@@ -114,219 +94,329 @@ double mostCoaching(const DefaultLeague& defaults, CoachSkill skill) {
     return coachingFactor(most);
 }
 
-/// The user's possessions: his set costs him turnovers and moves his shots, he slows the pace away
-/// from home, gives each shooter the intensity that scores least, and plays without a head coach,
-/// or with the one who teaches ball movement most, whose players lose the ball most.
-Matchup userAttacking(const DefenceModifiers& own, const DefaultLeague& defaults) {
-    return {.userAttacks = true,
-            .defence = {},
-            .ownTurnover = own.UserTurnover,
-            .defensiveIntensity = 0,
-            .defenderScale = 1,
-            .turnoverScale = mostCoaching(defaults, CoachSkill::BallMovementCoaching),
-            .shotBase = engine::plainShot + own.UserShot - engine::slowedShotAway,
-            .accuracyScale = coachingFactor(0)};
-}
+/// The league's defence at its hardest: its five who steal most and its five who block most, as
+/// the head coach who teaches defence most makes them, and its best defender on every shooter,
+/// all at the hardest intensity.
+struct LeagueDefence {
+    LeagueDefence(const DefaultLeague& defaults, std::span<const Athlete> athletes)
+        : steals(leadersIn(athletes,
+                           [](const StatLine& line) { return perMinute(line.Steals, line); })),
+          blocks(leadersIn(athletes,
+                           [](const StatLine& line) { return perMinute(line.Blocks, line); })),
+          scale(mostCoaching(defaults, CoachSkill::DefenceCoaching)) {
+        for (const Athlete& athlete : athletes)
+            bestDefence = std::max(bestDefence, athlete.figures->Defence);
+    }
 
-/// The computer's possessions against the user's set, his defenders playing as hard as they may
-/// under the coach who teaches defence most, and the shooter double-teamed by one of two teams.
-Matchup computerAttacking(const DefenceModifiers& userSet, const DefaultLeague& defaults) {
-    return {.userAttacks = false,
-            .defence = userSet,
-            .ownTurnover = 0,
-            .defensiveIntensity = hardestIntensity,
-            .defenderScale = mostCoaching(defaults, CoachSkill::DefenceCoaching),
-            .turnoverScale = 1,
-            .shotBase = engine::plainShot + engine::openManBonus - engine::doubleTeamCost,
-            .accuracyScale = 1};
-}
+    Defenders against(const DefenceModifiers& set) const {
+        Defenders defenders{.contest = engine::contest(bestDefence, hardestIntensity),
+                            .intensity = hardestIntensity,
+                            .set = set};
+        for (int slot = 0; slot < playersOnCourt; ++slot) {
+            defenders.steals[slot] = steals.figures[slot] * scale;
+            defenders.blocks[slot] = blocks.figures[slot] * scale;
+        }
+        return defenders;
+    }
 
-/// One way that he can play a game, as his intensity and his night let him: the shots a minute
-/// that he takes for his five, in proportion, and the share of them that score.
-struct Way {
-    double shots, value;
-
-    /// What he adds to his five's shots that score, over what `share` of them would.
-    double margin(double share) const { return shots * (value - share); }
+    Leaders steals, blocks;
+    double scale;
+    double bestDefence = 0;
 };
 
-/// Each way that the user's intensities and an explosive player's two nights let him play.
-struct Shooter {
+/// One way in which a club's game may be set: by the user's orders, as his club or against it, or
+/// between two computer clubs.
+struct Setting {
+    DefenceModifiers defence; ///< The set that the attack meets.
+    int ownTurnover = 0;
+    double shotBase = engine::plainShot;
+    bool userAttacks = false; ///< The intensities are his to choose.
+    double turnoverScale = 1, accuracyScale = 1;
+};
+
+/// Against the user: his set, and the shooter double-teamed by one of two teams. As the user's
+/// club: the set's own turnovers and shots, the slow pace away from home, and no head coach, or
+/// the one who teaches ball movement most, whose players lose the ball most.
+std::vector<Setting> settingsOf(const DefaultLeague& defaults) {
+    using namespace engine;
+    std::vector<Setting> settings{{}};
+    const double fumbling = mostCoaching(defaults, CoachSkill::BallMovementCoaching);
+    for (const DefenceModifiers& set : defenceSetChoices()) {
+        settings.push_back({.defence = set, .shotBase = plainShot + openManBonus - doubleTeamCost});
+        settings.push_back({.ownTurnover = set.UserTurnover,
+                            .shotBase = plainShot + set.UserShot - slowedShotAway,
+                            .userAttacks = true,
+                            .turnoverScale = fumbling,
+                            .accuracyScale = coachingFactor(0)});
+    }
+    return settings;
+}
+
+/// One way that he can play a game, as his intensity and his night let him: his weight among his
+/// five's shots, and the share of his shots that score.
+struct Way {
+    double shots, value;
+};
+
+/// A club's player, as the odds of one setting see him.
+struct Prospect {
+    const Athlete* athlete;
+    double keepsBall, throws;
     std::array<Way, intensities.size() * 2> ways;
     std::size_t count = 0;
 
     std::span<const Way> played() const { return {ways.data(), count}; }
-    /// The way in which he falls furthest short of `share`.
-    const Way& worst(double share) const {
-        return *std::ranges::min_element(played(), {},
-                                         [share](const Way& way) { return way.margin(share); });
-    }
+    double leastValue() const { return std::ranges::min(played(), {}, &Way::value).value; }
 };
 
-class Possessions {
-public:
-    Possessions(const Extremes& most, const Matchup& matchup)
-        : matchup_(matchup), contest_(engine::contest(most.defence, matchup.defensiveIntensity)) {
-        using namespace engine;
-        const DefenceModifiers& set = matchup.defence;
-        const int intensity = matchup.defensiveIntensity;
-        const double defender = matchup.defenderScale;
-        beforeTheShot_ =
-            noneOf(most.steals, stealFactor(set.Steal) * defender, 0, stealDraws) *
-            noneOf(most.turnovers, turnoverFactor(matchup.ownTurnover) * matchup.turnoverScale, 0,
-                   turnoverDraws) *
-            (1 - shareBelow(foulsDrawnPerThrow * sum(most.throws), 0, 1000)) *
-            noFoulBy(foulLimit(foulBeforeShotLimit, intensity), 0);
-        unblocked_ = {noneOf(most.blocks, blockFactor(false, set.Block) * defender, 1, 1000),
-                      noneOf(most.blocks, blockFactor(true, set.Block) * defender, 1, 1000)};
-        fouled_ = {1 - noFoulBy(foulLimit(foulOnTwoLimit, intensity), 1),
-                   shareBelow(2 * foulLimit(foulOnThreeLimit, intensity), 1, 1000)};
-    }
+Prospect prospectOf(const Athlete& athlete, const Setting& setting, const PossessionOdds& odds) {
+    const PlayerRecord& player = *athlete.figures;
+    const StatLine& line = player.Statline;
+    const double shots = line.TwoPointAttempts + line.ThreePointAttempts;
+    const double rate = perMinute(ratio(shots, line.Games).value_or(0), line);
+    Attacker attacker{.turnovers = perMinute(line.Turnovers, line) * setting.turnoverScale,
+                      .throws = line.FreeThrowAttempts,
+                      .threes = ratio(line.ThreePointAttempts, shots).value_or(0),
+                      .base = setting.shotBase};
+    Prospect prospect{&athlete, odds.keepsBall(attacker), attacker.throws};
 
-    /// The chance that a possession comes to a shot without a steal, a turnover or a foul.
-    double beforeTheShot() const { return beforeTheShot_; }
-
-    Shooter shooter(const Athlete& athlete) const {
-        const StatLine& line = athlete.line;
-        const double shots = line.TwoPointAttempts + line.ThreePointAttempts;
-        const double threes =
-            shareBelow(ratio(line.ThreePointAttempts, shots).value_or(0) * 1000, 1, 1000);
-        const double rate = perMinute(ratio(shots, line.Games).value_or(0), line);
-        constexpr Night plain{1, 1, 1};
-        const std::array nights{athlete.explosive ? hotNight : plain, coldNight};
-        const std::span<const int> levels =
-            matchup_.userAttacks ? std::span(intensities) : std::span(&unmoved, 1);
-        Shooter shooter;
-        for (const Night& night : std::span(nights).first(athlete.explosive ? 2 : 1))
-            for (int intensity : levels) {
-                const double value =
-                    threes * unblocked_[1] * made(line, night.threePointPct, intensity, true) +
-                    (1 - threes) * unblocked_[0] * made(line, night.twoPointPct, intensity, false);
-                shooter.ways[shooter.count++] = {
-                    engine::shotShare(rate * night.attempts, intensity), value};
-            }
-        return shooter;
-    }
-
-    /// The least share of the shots of any five of `shooters` that go in, however their shots are
-    /// shared out among them.
-    static double worstCourt(const std::vector<Shooter>& shooters) {
-        // Where none of the five shoots, the last man does, and his shot may be no better than
-        // none.
-        const auto shootsNone = [](const Shooter& shooter) {
-            return shooter.played().front().shots == 0;
-        };
-        if (std::ssize(shooters) < playersOnCourt ||
-            std::ranges::count_if(shooters, shootsNone) >= playersOnCourt)
-            return 0;
-        // Against a trial share, the five whose ways fall furthest short of it make the court
-        // that does worst; its own share is the next trial, until no court falls short of one.
-        std::vector<const Way*> worst(shooters.size());
-        double share = 1;
-        for (;;) {
-            std::ranges::transform(shooters, worst.begin(), [share](const Shooter& shooter) {
-                return &shooter.worst(share);
-            });
-            std::ranges::nth_element(worst, worst.begin() + playersOnCourt - 1, {},
-                                     [share](const Way* way) { return way->margin(share); });
-            double shots = 0, scoring = 0;
-            for (const Way* way : std::span(worst).first(playersOnCourt)) {
-                shots += way->shots;
-                scoring += way->shots * way->value;
-            }
-            const double next = scoring / shots;
-            if (!(next < share - 1e-12))
-                break;
-            share = next;
+    constexpr Night plain{1, 1, 1};
+    const bool explosive = player.has(Trait::Explosive);
+    const std::array nights{explosive ? hotNight : plain, coldNight};
+    const std::span<const int> levels =
+        setting.userAttacks ? std::span(intensities) : std::span(&unmoved, 1);
+    for (const Night& night : std::span(nights).first(explosive ? 2 : 1))
+        for (int intensity : levels) {
+            attacker.intensity = intensity;
+            attacker.twoPct = line.TwoPointPct * setting.accuracyScale * night.twoPointPct;
+            attacker.threePct = line.ThreePointPct * setting.accuracyScale * night.threePointPct;
+            prospect.ways[prospect.count++] = {engine::shotShare(rate * night.attempts, intensity),
+                                               odds.shotValue(attacker)};
         }
-        // The engine shares the shots out in whole thousandths, which can hand up to two of them
-        // from the shooters that the shares favour to the others.
-        double best = 0;
-        for (const Shooter& shooter : shooters)
-            for (const Way& way : shooter.played())
-                best = std::max(best, way.value);
-        return std::max(share - shotsHandedOver * best, 0.0);
-    }
-
-private:
-    /// The chance that an unblocked shot goes in, his accuracy scaled by his `night`: against the
-    /// best defender, from a shooter who is as tired and as cold as he can be, whether the
-    /// defence fouls him or not.
-    double made(const StatLine& line, double night, int intensity, bool three) const {
-        using namespace engine;
-        const double accuracy =
-            (three ? line.ThreePointPct : line.TwoPointPct) * matchup_.accuracyScale * night;
-        const auto chance = [&](double base) {
-            if (three)
-                return accuracy * (base + matchup_.defence.OppThree + threePointBonus +
-                                   threePointStreaks.floor);
-            return std::min(accuracy * twoPointFocus(intensity) *
-                                (base + matchup_.defence.OppTwo + twoPointStreaks.floor),
-                            bestTwoPointChance);
-        };
-        const double beat = contest_ + tiredness(leastEnergy);
-        const double fouled = fouled_[three];
-        return (1 - fouled) * shareBelow(chance(matchup_.shotBase) - beat, 1, 1000) +
-               fouled * shareBelow(chance(matchup_.shotBase / fouledShotDivisor) - beat, 1, 1000);
-    }
-
-    Matchup matchup_;
-    double contest_;
-    double beforeTheShot_;
-    std::array<double, 2> unblocked_, fouled_; ///< Of a two and of a three.
-};
-
-double worstChance(std::span<const Athlete> athletes, const DefaultLeague& defaults) {
-    const Extremes most(athletes);
-    double worst = 1;
-    std::vector<Shooter> shooters(athletes.size());
-    for (const DefenceModifiers& set : defenceSetChoices())
-        for (const Matchup& matchup :
-             {userAttacking(set, defaults), computerAttacking(set, defaults)}) {
-            const Possessions possessions(most, matchup);
-            std::ranges::transform(athletes, shooters.begin(), [&](const Athlete& athlete) {
-                return possessions.shooter(athlete);
-            });
-            worst =
-                std::min(worst, possessions.beforeTheShot() * Possessions::worstCourt(shooters));
-        }
-    return worst;
+    return prospect;
 }
 
-/// With `edited`, if he is given, as he was `before`.
-std::vector<Athlete> athletesOf(const DefaultLeague& defaults, const PlayerRecord* edited = nullptr,
-                                const PlayerRecord* before = nullptr) {
-    std::vector<Athlete> athletes;
-    athletes.reserve(defaults.players.size() + defaults.Rookies.size());
-    for (const auto* table : {&defaults.players, &defaults.Rookies})
-        for (const PlayerRecord& athlete : *table) {
-            const PlayerRecord& figures = &athlete == edited ? *before : athlete;
-            athletes.push_back({figures.Statline, figures.Defence, figures.has(Trait::Explosive)});
+using FiveOf = std::array<const Prospect*, playersOnCourt>;
+
+/// The least share of their shots that score, however each plays: of his ways, each takes the one
+/// that falls furthest short of the five's share, until none falls further.
+double worstShare(const FiveOf& five) {
+    std::array<double, playersOnCourt> shots{}, values{};
+    bool anyShots = false;
+    for (const Prospect* prospect : five)
+        for (const Way& way : prospect->played())
+            anyShots |= way.shots > 0;
+    // The least value among the ways stands in for the last man, who shoots when nobody does.
+    double share = 1;
+    for (;;) {
+        for (int slot = 0; slot < playersOnCourt; ++slot) {
+            const auto played = five[slot]->played();
+            const Way& way =
+                anyShots ? *std::ranges::min_element(
+                               played, {},
+                               [share](const Way& way) { return way.shots * (way.value - share); })
+                         : *std::ranges::min_element(played, {}, &Way::value);
+            shots[slot] = way.shots;
+            values[slot] = way.value;
         }
-    return athletes;
+        if (!anyShots)
+            break;
+        double scoring = 0, weight = 0;
+        for (int slot = 0; slot < playersOnCourt; ++slot) {
+            scoring += shots[slot] * values[slot];
+            weight += shots[slot];
+        }
+        const double next = scoring / weight;
+        if (!(next < share - 1e-12))
+            break;
+        share = next;
+    }
+    // The handing over of thousandths is reckoned at the best value of any way.
+    for (int slot = 0; slot < playersOnCourt; ++slot)
+        values[slot] =
+            std::max(values[slot], std::ranges::max(five[slot]->played(), {}, &Way::value).value);
+    if (anyShots) {
+        const double best = std::ranges::max(values);
+        return std::max(share - 2.0 / 1000 * best, 0.0);
+    }
+    return PossessionOdds::courtShare(shots, values);
+}
+
+double chanceOf(const FiveOf& five, const PossessionOdds& odds) {
+    double keepBall = 1, throws = 0;
+    for (const Prospect* prospect : five) {
+        keepBall *= prospect->keepsBall;
+        throws += prospect->throws;
+    }
+    return odds.chance(keepBall, throws, worstShare(five));
+}
+
+/// A club's five who score most in one setting, and their chance.
+struct BestFive {
+    double chance = 0;
+    FiveOf five{};
+};
+
+/// The five who would score most alone come first; unless `exact`, they settle it if they score
+/// with at least `least`. Otherwise every five of the club is tried.
+BestFive bestFiveOf(std::vector<Prospect>& club, const PossessionOdds& odds, bool exact,
+                    double least) {
+    BestFive best;
+    const int count = static_cast<int>(club.size());
+    if (count < playersOnCourt)
+        return best;
+    std::ranges::sort(club, std::ranges::greater{}, [](const Prospect& prospect) {
+        return prospect.keepsBall * prospect.leastValue();
+    });
+    FiveOf five;
+    for (int slot = 0; slot < playersOnCourt; ++slot)
+        five[slot] = &club[slot];
+    best = {chanceOf(five, odds), five};
+    if (!exact && best.chance >= least)
+        return best;
+
+    const auto choose = [&](auto& self, int slot, int from) -> void {
+        if (slot == playersOnCourt) {
+            if (const double chance = chanceOf(five, odds); chance > best.chance)
+                best = {chance, five};
+            return;
+        }
+        for (int index = from; index <= count - (playersOnCourt - slot); ++index) {
+            five[slot] = &club[index];
+            self(self, slot + 1, index + 1);
+        }
+    };
+    choose(choose, 0, 0);
+    return best;
+}
+
+/// What the rule finds: the least chance of any club's best five, as far as it was looked for,
+/// and where it falls short, the club, its five and how far the defence lets them through.
+struct Verdict {
+    double worst = 1;
+    std::optional<TeamId> club;
+    std::array<const Athlete*, playersOnCourt> five{};
+    std::array<double, playersOnCourt> keepsBall{};
+    double noSteal = 1, unblocked = 1;
+};
+
+enum class Search {
+    FirstFault, ///< Stops at the first club that falls short.
+    Shortfall,  ///< The least chance of every club, up to the line.
+    Exact,      ///< The least chance of every club.
+};
+
+Verdict judge(const DefaultLeague& defaults, const Athletes& athletes, double least,
+              Search search) {
+    const LeagueDefence defence(defaults, athletes.all());
+    std::vector<std::vector<const Athlete*>> clubs(defaults.teamCount());
+    for (const Athlete& athlete : athletes.all())
+        if (!athlete.rookie && defaults.hasTeam(athlete.figures->TeamId))
+            clubs[athlete.figures->TeamId].push_back(&athlete);
+
+    Verdict verdict;
+    std::vector<Prospect> prospects;
+    for (const Setting& setting : settingsOf(defaults)) {
+        const PossessionOdds odds(defence.against(setting.defence), setting.ownTurnover,
+                                  engine::bestTwoPointChance);
+        for (TeamId club = 0; club < defaults.teamCount(); ++club) {
+            prospects.clear();
+            for (const Athlete* athlete : clubs[club])
+                prospects.push_back(prospectOf(*athlete, setting, odds));
+            const BestFive best = bestFiveOf(prospects, odds, search == Search::Exact, least);
+            const double chance =
+                search == Search::Exact ? best.chance : std::min(best.chance, least);
+            if (!(chance < verdict.worst))
+                continue;
+            verdict = {.worst = chance,
+                       .club = club,
+                       .noSteal = odds.noSteal(),
+                       .unblocked = odds.unblocked(false)};
+            for (int slot = 0; slot < playersOnCourt; ++slot)
+                if (const Prospect* prospect = best.five[slot]) {
+                    verdict.five[slot] = prospect->athlete;
+                    verdict.keepsBall[slot] = prospect->keepsBall;
+                }
+            if (search == Search::FirstFault && chance < least)
+                return verdict;
+        }
+    }
+    return verdict;
+}
+
+std::string figure(double value) {
+    return fmt::format("{:g}", value);
+}
+
+/// What in a shooter's line keeps his five from scoring.
+std::string shootingOf(const StatLine& line, double keepsBall) {
+    std::vector<std::string> parts;
+    if (line.TwoPointAttempts + line.ThreePointAttempts <= 0)
+        parts.push_back("不投篮");
+    if (line.TwoPointAttempts > 0)
+        parts.push_back(fmt::format("两分出手 {}，命中率 {}", figure(line.TwoPointAttempts),
+                                    figure(line.TwoPointPct)));
+    if (line.ThreePointAttempts > 0)
+        parts.push_back(fmt::format("三分出手 {}，命中率 {}", figure(line.ThreePointAttempts),
+                                    figure(line.ThreePointPct)));
+    if (keepsBall < 0.9)
+        parts.push_back(fmt::format("失误 {}", figure(line.Turnovers)));
+    if (engine::foulsDrawnPerThrow * line.FreeThrowAttempts >= 100)
+        parts.push_back(fmt::format("罚球出手 {}，命中率 {}", figure(line.FreeThrowAttempts),
+                                    figure(line.FreeThrowPct)));
+    std::string text = parts.front();
+    for (const std::string& part : std::span(parts).subspan(1))
+        text += "，" + part;
+    return text;
 }
 
 } // namespace
 
 double worstScoringChance(const DefaultLeague& defaults) {
-    return worstChance(athletesOf(defaults), defaults);
+    return judge(defaults, Athletes(defaults, nullptr, nullptr), 1, Search::Exact).worst;
 }
 
-bool everyCourtCanScore(const DefaultLeague& defaults) {
-    return worstScoringChance(defaults) >= leastScoringChance;
+bool everyClubCanScore(const DefaultLeague& defaults, double least) {
+    return judge(defaults, Athletes(defaults, nullptr, nullptr), least, Search::FirstFault).worst >=
+           least;
 }
 
 std::optional<ScoringFault> scoringFault(const DefaultLeague& defaults) {
-    if (everyCourtCanScore(defaults))
+    const Athletes athletes(defaults, nullptr, nullptr);
+    const Verdict verdict = judge(defaults, athletes, leastScoringChance, Search::FirstFault);
+    if (verdict.worst >= leastScoringChance)
         return std::nullopt;
-    return ScoringFault{};
+
+    ScoringFault fault{.club = verdict.club};
+    const auto name = [&](const Athlete& athlete, std::string what) {
+        fault.culprits.push_back({athlete.rookie, athlete.row, std::move(what)});
+    };
+    for (int slot = 0; slot < playersOnCourt; ++slot)
+        if (const Athlete* athlete = verdict.five[slot])
+            name(*athlete, shootingOf(athlete->figures->Statline, verdict.keepsBall[slot]));
+    // The defenders are named where they stop most possessions by themselves.
+    const LeagueDefence defence(defaults, athletes.all());
+    const auto nameLeaders = [&](const Leaders& leaders, const char* what, double StatLine::*of) {
+        for (const Athlete* athlete : leaders.who)
+            if (athlete && leaders.figures[0] > 0)
+                name(*athlete, fmt::format("{} {}", what, figure(athlete->figures->Statline.*of)));
+    };
+    if (verdict.unblocked < stoppingDefence)
+        nameLeaders(defence.blocks, "盖帽", &StatLine::Blocks);
+    if (verdict.noSteal < stoppingDefence)
+        nameLeaders(defence.steals, "抢断", &StatLine::Steals);
+    return fault;
 }
 
 bool editMayStand(const DefaultLeague& defaults, const PlayerRecord& edited,
                   const PlayerRecord& before) {
-    const double worst = worstScoringChance(defaults);
+    const double worst =
+        judge(defaults, Athletes(defaults, nullptr, nullptr), leastScoringChance, Search::Shortfall)
+            .worst;
     return worst >= leastScoringChance ||
-           worst >= worstChance(athletesOf(defaults, &edited, &before), defaults);
+           worst >= judge(defaults, Athletes(defaults, &edited, &before), leastScoringChance,
+                          Search::Shortfall)
+                        .worst;
 }
 
 } // namespace zelvor

@@ -1,30 +1,36 @@
-// Whether every court that the default league can put up settles a tied game. A tied game goes
-// into overtime after overtime, so a league in which some five could hardly ever score would play
-// one game for ever. docs/roster-file.md tells file authors what the rule asks of them.
+// Whether every game that the default league can bring about comes to an end. A tied game goes
+// into overtime after overtime, and ends only when one side scores and the other cannot answer.
+// In overtime the rotation brings on a club's five that scores most whenever the five on the
+// court could hardly score (match/engine/rotation.h), so a game the program plays on its own is
+// settled when each club can field five who score: the rule asks that of every club. The defence
+// is the league's best at its hardest, so trades and signings cannot make it worse.
+// docs/roster-file.md tells file authors what the rule asks of them.
 #pragma once
 
 #include "league/league.h"
+#include "match/engine/possession_odds.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zelvor {
 
-/// The least chance that a possession, one timed step of play from its start, ends in points for
-/// the attack, taken at its worst: against the five of the league who steal and block most, each
-/// as close and as hard as he may play, in whichever defence set the user chooses, with a double
-/// team on the shooter; with the league's five who lose the ball and draw fouls most, and the five
-/// whose shots score least, all at their least energy and coldest hand, on an explosive player's
-/// cold night; and with whatever intensities, pace and head coach the user gives his team. Free
-/// throws count for nothing, since they may all be missed. Left out are what the user calls for one
-/// possession or period at a time, set plays and orders to foul, and the last seconds of a game
-/// that one side leads, which can only end it.
+/// Of every club, and in every way that the user or the computer may set the game, the chance
+/// that a possession of its five who score most ends in points, against the five of the league
+/// who steal and block most, as close and as hard as they may play, in whichever defence set the
+/// user chooses, with a double team on the shooter: the least of them. Each five is taken at its
+/// worst: at its least energy and coldest hand, on an explosive player's cold night, its free
+/// throws all missed, and as the user's club without a head coach, at the slowest pace away from
+/// home, with the intensities that share the shots out worst. Left out are what the user calls
+/// for one possession or period at a time, set plays and orders to foul, and the last seconds of
+/// a game that one side leads, which can only end it.
 double worstScoringChance(const DefaultLeague& defaults);
 
-/// No step lasts longer than 24 seconds, so an overtime of five minutes holds 13 timed steps or
-/// more, each of them a possession unless the user has just been granted his lineup; without that,
-/// an overtime passes without a point with a chance of at most 0.96 to the 13th: 0.59.
-inline constexpr double leastScoringChance = 0.04;
+using engine::leastScoringChance;
 
-/// The worst chance of the league's players and rookies together is at least the least.
-bool everyCourtCanScore(const DefaultLeague& defaults);
+/// Every club can field five whose chance is at least `least`.
+bool everyClubCanScore(const DefaultLeague& defaults, double least = leastScoringChance);
 
 /// A player or rookie of the default league who has a part in a game that could not end, and
 /// what in his line gives it to him, in the game's words ("两分命中率 0").
@@ -34,8 +40,8 @@ struct ScoringCulprit {
     std::string what;
 };
 
-/// Why a league falls outside the rule: the club that could not score, if it is one club's, and
-/// the players who make it so.
+/// Why a league falls outside the rule: the club that could not score, and the players who make
+/// it so: its five who score most, and the defenders of the league who stop them.
 struct ScoringFault {
     std::optional<TeamId> club;
     std::vector<ScoringCulprit> culprits;

@@ -51,7 +51,9 @@ namespace bands {
 
 inline constexpr double menuTop = 549;
 
-inline constexpr ui::ScrollBand DisplayPlayerDragListen{{10, 60, 650, 480}, 105, 470, 60, menuTop};
+// The lists of people lay their first row at 110, and must rest there too, or a sliver of the row
+// above shows under their captions.
+inline constexpr ui::ScrollBand DisplayPlayerDragListen{{10, 60, 650, 480}, 110, 470, 60, menuTop};
 inline constexpr ui::ScrollBand DisplayPlayerDragListenPlayerHistory{
     {10, 140, 650, 480}, 155, 520, 60};
 inline constexpr ui::ScrollBand DisplayPlayerDragListenFA{

@@ -19,6 +19,9 @@ class Node : public std::enable_shared_from_this<Node> {
 public:
     using Handler = std::function<void()>;
     using TouchHandler = std::function<void(Point onCanvas)>;
+    enum class Phase { Begin, Move, End };
+    /// Follows a touch that another node shares, and says whether it has become a drag.
+    using SharedTouchHandler = std::function<bool(Phase, Point onCanvas)>;
 
     /// The name is how the driver finds it; paths pass through nameless nodes.
     Node(std::string name, Rect box) : name_(std::move(name)), box_(box) {}
@@ -59,6 +62,11 @@ public:
     void onTouchMove(TouchHandler handler) { touchMove_ = std::move(handler); }
     void onTouchEnd(TouchHandler handler) { touchEnd_ = std::move(handler); }
     virtual bool interactive() const { return press_ || release_ || touchBegin_ || touchEnd_; }
+    /// Lets `list` follow every touch that comes down on a button in this node, as a list that
+    /// scrolls follows those on its rows' buttons. Such a button is pressed as the finger lifts
+    /// over it, and only if the list's handler has not found the touch to be a drag.
+    void shareTouchesWith(Node& list) { sharesWith_ = list.weak_from_this(); }
+    void onSharedTouch(SharedTouchHandler handler) { sharedTouch_ = std::move(handler); }
 
     /// Makes a child, above those made before.
     template <class T, class... Args>
@@ -102,6 +110,8 @@ private:
     std::optional<Rect> mask_;
     Handler press_, release_;
     TouchHandler touchBegin_, touchMove_, touchEnd_;
+    SharedTouchHandler sharedTouch_;
+    std::weak_ptr<Node> sharesWith_;
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
 };

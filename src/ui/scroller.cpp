@@ -29,11 +29,15 @@ void Scroller::layStrip(const ScrollBand& band) {
 
     auto& strip = strip_.put<Plate>("DragListen", band.strip, theme::none);
     strip.onTouchBegin([this](Point at) { FncDragListen(at); });
-    strip.onTouchMove([this](Point at) {
-        finger_ = at;
-        strayed_ = std::max(strayed_, std::hypot(at.x - touchedAt_.x, at.y - touchedAt_.y));
-    });
+    strip.onTouchMove([this](Point at) { trace(at); });
     strip.onTouchEnd([this](Point at) { FncDragListenEnd(at); });
+    // A row's buttons lie beside the strip or above it, and a drag may start on them too. Those of
+    // a list that stays put keep pressing as the finger comes down.
+    if (!scrollable())
+        return;
+    strip.onSharedTouch([this](Node::Phase phase, Point at) { return followButton(phase, at); });
+    for (const auto& row : rows_)
+        row->shareTouchesWith(strip);
 }
 
 void Scroller::removeStrip() {
@@ -60,16 +64,39 @@ void Scroller::halt() {
 }
 
 void Scroller::FncDragListen(Point at) {
+    if (feel_.highlights)
+        rows_.highlight(-1);
+    follow(at);
+    touchedRow_ = rowAt(at);
+}
+
+void Scroller::follow(Point at) {
     halt();
     glideTimer_.stop();
     dragTimer_.stop();
-    if (feel_.highlights)
-        rows_.highlight(-1);
     touchedAt_ = finger_ = at;
     strayed_ = 0;
-    touchedRow_ = rowAt(at);
     fingerAtLastTick_ = at.y;
     dragTimer_.start();
+}
+
+void Scroller::trace(Point at) {
+    finger_ = at;
+    strayed_ = std::max(strayed_, std::hypot(at.x - touchedAt_.x, at.y - touchedAt_.y));
+}
+
+bool Scroller::followButton(Node::Phase phase, Point at) {
+    if (phase == Node::Phase::Begin)
+        follow(at);
+    else
+        trace(at);
+    const bool drag = dragged();
+    if (phase == Node::Phase::End) {
+        dragTimer_.stop();
+        if (drag)
+            glideTimer_.start();
+    }
+    return drag;
 }
 
 void Scroller::FncDragTimer() {
@@ -89,9 +116,7 @@ void Scroller::FncDragListenEnd(Point at) {
     dragTimer_.stop();
     // The list may have snapped into its band under a finger that never moved.
     const auto row = at == touchedAt_ ? touchedRow_ : rowAt(at);
-    // A short list stays put, so a finger that slid over it still picks the row it lifts from.
-    const bool dragged = DragVar > 1 || step_ != 0 || (scrollable() && strayed_ > tremble);
-    const bool isTap = !dragged && row && *row < rows_.size();
+    const bool isTap = !dragged() && row && *row < rows_.size();
     if (!isTap)
         return glideTimer_.start();
     if (feel_.highlights)
@@ -123,6 +148,11 @@ void Scroller::MoveMCDrag() {
     // The ticks in which the finger moved still count: a drag that rests at an edge is no tap.
     if (feel_.edgeEndsDrag)
         dragTimer_.stop();
+}
+
+bool Scroller::dragged() const {
+    // A short list stays put, so a finger that slid over it still picks the row it lifts from.
+    return DragVar > 1 || step_ != 0 || (scrollable() && strayed_ > tremble);
 }
 
 bool Scroller::scrollable() const {

@@ -32,7 +32,9 @@ class Scroller {
 public:
     Scroller(Stage& stage, Scheduler& scheduler, RowList& rows, ScrollFeel feel);
 
-    /// Lays the strip, in place of the last one, over the rows that the list holds by now.
+    /// Lays the strip, in place of the last one, over the rows that the list holds by now. If they
+    /// are more than the band shows, a touch that comes down on one of their buttons drags the list
+    /// as well, and presses the button only if it is a tap.
     void layStrip(const ScrollBand& band);
     void removeStrip();
     /// Called with the index of a tapped row.
@@ -47,11 +49,18 @@ public:
 
 private:
     void FncDragListen(Point at);
+    /// Starts to follow a finger that came down on the list.
+    void follow(Point at);
+    void trace(Point at);
+    /// Follows a touch on a row's button; true while it is a drag, which presses no button.
+    bool followButton(Node::Phase phase, Point at);
     void FncDragTimer();
     void FncDragListenEnd(Point at);
     void FncGlideTimer();
     void MoveMCDrag();
 
+    /// Whether the finger has moved the list, or strayed as far as a list that scrolls allows.
+    bool dragged() const;
     bool scrollable() const;
     void layRowsFrom(double top);
     Rect view() const;

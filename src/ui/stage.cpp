@@ -37,33 +37,49 @@ void Stage::touchDown(Point at) {
         setPressed(*earlier, false);
     Node* target = targetAt(at);
     touched_ = focus_ = target ? target->weak_from_this() : std::weak_ptr<Node>();
+    sharedWith_ = target ? listSharing(*target) : nullptr;
+    pressHeld_ = !sharedWith_.expired();
+    dragged_ = false;
     invalidate();
     if (!target)
         return;
     setPressed(*target, true);
     run(target->touchBegin_, at);
-    run(target->press_);
+    // On a list that scrolls, a button waits to see whether the finger means to drag the list.
+    if (pressHeld_)
+        share(Node::Phase::Begin, at);
+    else
+        run(target->press_);
     sweep();
 }
 
 void Stage::touchMove(Point at) {
+    share(Node::Phase::Move, at);
     const auto target = touched_.lock();
     if (!target || !target->onDisplay())
-        return;
-    setPressed(*target, targetAt(at) == target.get());
+        return sweep();
+    setPressed(*target, !dragged_ && targetAt(at) == target.get());
     run(target->touchMove_, at);
     sweep();
 }
 
 void Stage::touchUp(Point at) {
     const auto target = std::exchange(touched_, {}).lock();
+    share(Node::Phase::End, at);
+    sharedWith_.reset();
+    const bool held = std::exchange(pressHeld_, false);
     if (!target)
-        return;
+        return sweep();
     setPressed(*target, false);
     if (!target->onDisplay())
-        return;
-    const bool overTarget = targetAt(at) == target.get();
+        return sweep();
+    const bool overTarget = !dragged_ && targetAt(at) == target.get();
     run(target->touchEnd_, at);
+    if (overTarget && held) {
+        run(target->press_);
+        if (!target->onDisplay())
+            return sweep();
+    }
     if (overTarget)
         run(target->release_);
     sweep();
@@ -78,6 +94,18 @@ void Stage::paintFrame(Painter& painter) {
 void Stage::invalidate() {
     if (!std::exchange(dirty_, true) && onChange)
         onChange();
+}
+
+std::shared_ptr<Node> Stage::listSharing(const Node& node) {
+    for (const Node* inside = &node; inside; inside = inside->parent_)
+        if (auto list = inside->sharesWith_.lock(); list && list->onDisplay() && list->sharedTouch_)
+            return list;
+    return nullptr;
+}
+
+void Stage::share(Node::Phase phase, Point at) {
+    if (const auto list = sharedWith_.lock(); list && list->onDisplay())
+        dragged_ = list->sharedTouch_(phase, at);
 }
 
 void Stage::setPressed(Node& node, bool pressed) {

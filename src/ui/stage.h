@@ -33,8 +33,15 @@ private:
     Stage* stage() const override { return const_cast<Stage*>(this); }
     void invalidate();
     void setPressed(Node& node, bool pressed);
+    /// The list that follows the touches on this node, if one does and is on display.
+    static std::shared_ptr<Node> listSharing(const Node& node);
+    /// Tells that list how the finger goes, and notes whether it now takes the touch as a drag.
+    void share(Node::Phase phase, Point at);
 
     std::weak_ptr<Node> touched_, focus_;
+    std::weak_ptr<Node> sharedWith_; ///< the list that follows this touch too, if any
+    bool pressHeld_ = false;         ///< the touched node is pressed only if the touch is a tap
+    bool dragged_ = false;           ///< that list takes the touch as a drag
     std::vector<std::shared_ptr<Node>> removed_;
     bool dirty_ = false;
 };

@@ -204,15 +204,7 @@ TEST_F(Import, AFileThatIsNotUtf8IsRefusedAndChangesNothing) {
     EXPECT_TRUE(import("\xEF\xBB\xBF" + rosterText({teamLine("Gales \xF0\x9F\x8F\x80")})));
 }
 
-TEST_F(Import, ALeagueInWhichSomeFiveCouldHardlyScoreIsRefused) {
-    const auto playersWith = [&](int count, const std::string& figures) {
-        Lines lines;
-        for (int id = 0; id < count; ++id)
-            lines.push_back(
-                fmt::format("players,,,C,,,,{},{}", defaults.player(id).TeamId, figures));
-        return lines;
-    };
-    const int everyone = static_cast<int>(defaults.players.size());
+TEST_F(Import, ALeagueWithAClubThatCouldHardlyScoreIsRefused) {
     // Defence, turnovers, free throws tried and made, twos, threes, rebounds and the rest, steals,
     // blocks, stamina.
     const auto line = [](std::string_view turnovers, std::string_view throws, std::string_view twos,
@@ -220,49 +212,58 @@ TEST_F(Import, ALeagueInWhichSomeFiveCouldHardlyScoreIsRefused) {
         return fmt::format("70,{},{},{},0,0,1,50,5,60,2,71,72,{},{},90", turnovers, throws, twos,
                            steals, blocks);
     };
-    const std::string plain = line("2", "4,0.8", "10,0.5", "1.5", "0.5"),
-                      missesHisOneShot = line("2", "0,0", "1,0", "1.5", "0.5");
+    const std::string missesHisShots = line("2", "0,0", "3,0", "1.5", "0.5"),
+                      neverPlayed = std::string(18, ',');
+    // The figures of the players of `club`, but for the first `spared` of its roster; all
+    // players' with no club.
+    const auto players = [&](const std::string& figures, std::optional<TeamId> club = {},
+                             int spared = 0) {
+        Lines lines;
+        for (const PlayerRecord& player : defaults.players) {
+            const auto& roster = defaults.roster(player.TeamId < 0 ? 0 : player.TeamId);
+            const auto place = std::ranges::find(roster, player.PlayerId) - roster.begin();
+            const bool moved = !club || (player.TeamId == *club && place >= spared);
+            lines.push_back(moved ? fmt::format("players,,,C,,,,{},{}", player.TeamId, figures)
+                                  : "players," + athleteFields(player, player.TeamId));
+        }
+        return lines;
+    };
     struct Case {
-        int count;
-        std::string figures;
+        const char* what;
+        Lines lines;
         bool taken;
     };
     const Case cases[] = {
-        {everyone, plain, true},
-        // Two who miss the one shot they take a game are borne; four leave a court of theirs to
-        // the league's poorest shooter and hardly a chance, and so do four who take many.
-        {2, missesHisOneShot, true},
-        {4, missesHisOneShot, false},
-        {4, line("2", "0,0", "10,0", "1.5", "0.5"), false},
-        // Three who never shoot are borne; beside four, the league's poorest shooter takes every
-        // shot of his court, and where none of five shoots, the last of them misses each.
-        {3, std::string(18, ','), true},
-        {4, std::string(18, ','), false},
-        {5, std::string(18, ','), false},
-        // Shot-blockers who shoot well enough, and each other extreme alone.
-        {everyone, line("2", "0,0", "10,0.4", "1.5", "50"), false},
-        {everyone, line("2", "4,0.8", "10,0.5", "50", "0.5"), false},
-        {everyone, line("50", "4,0.8", "10,0.5", "1.5", "0.5"), false},
-        {everyone, line("2", "50,0", "10,0.5", "1.5", "0.5"), false},
-        {everyone, line("2", "4,0.8", "10,0.24", "1.5", "0.5"), false},
-        {everyone, "1000,2,4,0.8,10,0.5,0,0,1,50,5,60,2,71,72,1.5,0.5,1", true},
+        {"a plain league", players(line("2", "4,0.8", "10,0.5", "1.5", "0.5")), true},
+        // A club scores as long as five of its players can: the others sit when it matters.
+        {"a club that shoots blanks", players(missesHisShots, 3), false},
+        {"a club that never played", players(neverPlayed, 3), false},
+        {"a club of blanks beside five", players(missesHisShots, 3, 5), true},
+        // Where four shoot, the fifth who never does leaves his shots to them.
+        {"a club of novices beside four", players(neverPlayed, 3, 4), true},
+        // Defenders can stop every club, and so can a league's own hands.
+        {"shot-blockers", players(line("2", "0,0", "10,0.4", "1.5", "50")), false},
+        {"thieves", players(line("2", "4,0.8", "10,0.5", "50", "0.5")), false},
+        {"fumblers", players(line("50", "4,0.8", "10,0.5", "1.5", "0.5")), false},
+        {"foul-drawers", players(line("2", "50,0", "10,0.5", "1.5", "0.5")), false},
+        {"bricklayers", players(line("2", "4,0.8", "10,0.24", "1.5", "0.5")), false},
+        {"walls", players("1000,2,4,0.8,10,0.5,0,0,1,50,5,60,2,71,72,1.5,0.5,1"), true},
         // Everything at once, and every figure at the most that a file may give.
-        {everyone, "1000,50,0,0,0.01,0.25,0,0,0,50,5,60,0,71,72,50,50,1", false},
-        {everyone,
-         [] {
-             std::vector<std::string> most(18, "50");
+        {"the worst", players("1000,50,0,0,0.01,0.25,0,0,0,50,5,60,0,71,72,50,50,1"), false},
+        {"the most", players([] {
+             Lines most(18, "50");
              for (const int accuracy : {3, 5, 7})
                  most[accuracy] = "1";
              return fmt::format("{}", fmt::join(most, ","));
-         }(),
+         }()),
          false},
+        // Rookies join no club until the draft, but a club that drafts them can stop any other.
+        {"rookies who never played", Lines(5, "Rookies,,,C,,,,," + neverPlayed), true},
+        {"rookies who block",
+         Lines(5, "Rookies,,,C,,,,," + line("2", "0,0", "10,0.4", "1.5", "50")), false},
     };
-    for (const auto& [count, figures, taken] : cases)
-        EXPECT_EQ(import(rosterText(playersWith(count, figures))).has_value(), taken)
-            << count << " with " << figures;
-
-    Lines rookies(5, fmt::format("Rookies,,,C,,,,,{}", std::string(18, ',')));
-    EXPECT_FALSE(import(rosterText(rookies)));
+    for (const auto& [what, lines, taken] : cases)
+        EXPECT_EQ(import(rosterText(lines)).has_value(), taken) << what;
 }
 
 TEST_F(Import, TheDocumentedExampleImports) {

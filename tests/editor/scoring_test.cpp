@@ -184,6 +184,45 @@ TEST(Scoring, TheWorstLeaguesThatTheRuleLetsStandEndTheirGamesInAFewOvertimes) {
     }
 }
 
+/// The built-in league as a file of early in a season holds it: a player of each club who has
+/// not played yet, fifteen who went 0 for 1 to 3 from two a game, and players who had played only
+/// a few minutes, written for 30 as the docs ask: three who blocked 1 shot in 2 minutes, with 15
+/// blocks, and five who went 0 for 1 in 3 minutes, with 10 tries at 0.
+DefaultLeague earlyInASeason() {
+    DefaultLeague defaults = sampleDefaults();
+    for (TeamId club = 0; club < defaultTeamCount; ++club) {
+        const std::vector<PlayerId> roster = defaults.roster(club);
+        defaults.player(roster.back()).Statline = {};
+        if (club < 3)
+            for (int place = 7; place < 12; ++place) {
+                StatLine& line = defaults.player(roster[place]).Statline;
+                line.TwoPointAttempts = 1 + place % 3;
+                line.TwoPointPct = 0;
+            }
+        if (club % 10 == 3)
+            defaults.player(roster[6]).Statline = {.Blocks = 15};
+        if (club >= 25)
+            defaults.player(roster[5]).Statline = {.TwoPointAttempts = 10};
+    }
+    return defaults;
+}
+
+TEST(Scoring, ALeagueOfEarlyInASeasonIsTakenAndPlaysItsSeasonThrough) {
+    const DefaultLeague defaults = imported(earlyInASeason()).value();
+    Random random(5);
+    League league;
+    StartNewSeason(league, defaults, sampleNames(), random);
+    Match match;
+    int games = 0, mostOvertimes = 0;
+    while (playNextGame(league, random, match) == SetUpResult::Ready) {
+        ++games;
+        mostOvertimes = std::max(mostOvertimes, match.clock.OTVariable);
+        ASSERT_NE(match.HomeScoreVar, match.AwayScoreVar);
+    }
+    EXPECT_EQ(games, 451);
+    EXPECT_LE(mostOvertimes, 4);
+}
+
 TEST(Scoring, EveryHeadCoachWhomTheUserCanHireCounts) {
     const double plain = worstScoringChance(sampleDefaults());
     EXPECT_GE(plain, 0.05); // The built-in league, with room to spare.

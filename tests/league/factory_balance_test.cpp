@@ -35,7 +35,7 @@ TEST(FactoryBalance, EveryoneEarnsTheMinimumAndEveryCourtCanScore) {
     for (const auto* table : {&league.players, &league.Rookies})
         for (const PlayerRecord& athlete : *table)
             EXPECT_GE(athlete.Salary, minimumWage) << athlete.LastName;
-    EXPECT_TRUE(everyCourtCanScore(league));
+    EXPECT_TRUE(everyClubCanScore(league));
 }
 
 } // namespace

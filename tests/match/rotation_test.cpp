@@ -95,5 +95,51 @@ TEST_F(Rotation, AtHalfTimeTheWatchingUserKeepsHisOrderButLosesHisStartersInTrou
     EXPECT_EQ(order(), (std::vector{0, 1, 5, 3, 6, 2, 4}));
 }
 
+/// Players who shoot ten twos a game and make none, nor any free throw.
+void neverScores(PlayerRecord& player) {
+    player.Statline.TwoPointPct = player.Statline.ThreePointPct = 0;
+    player.Statline.FreeThrowPct = 0;
+}
+
+TEST_F(Rotation, InOvertimeAFiveWhoCouldHardlyScoreMakeWayForThoseWhoCan) {
+    field({{C, 48}, {PF, 48}, {SF, 48}, {SG, 48}, {PG, 48}, {C, 0}, {SF, 0}, {PG, 0}, {SG, 0}});
+    for (int slot = 0; slot < 5; ++slot)
+        neverScores(at(Home, slot));
+    at(Home, 8).GameFouls = foulOutLimit;
+    Court court(league, random, match);
+    match.clock = {PeriodName::Overtime, 1, 3, 0};
+    const Lineup computer = match.Away;
+    for (Squad& squad : court.squads)
+        keepAScoringFive(court, squad);
+    // The three who may come in do, at their places; the fouled-out scorer stays seated.
+    std::vector<int> onCourt = order();
+    onCourt.resize(playersOnCourt);
+    std::ranges::sort(onCourt);
+    EXPECT_EQ(std::vector(onCourt.begin() + 2, onCourt.end()), (std::vector{5, 6, 7}));
+    EXPECT_EQ(match.Home[8], before[8]);
+    EXPECT_EQ(match.Away, computer); // A five that scores stays.
+}
+
+TEST_F(Rotation, AnOvertimeBetweenFivesWhoCannotScoreEndsOnceTheBenchesComeIn) {
+    tipOff(1, 2);
+    league.vars.MedicalLevel = 20;
+    for (Side side : bothSides)
+        for (int slot = 0; const PlayerId id : match.lineup(side)) {
+            PlayerRecord& player = league.player(id);
+            player.PlannedMinutes = slot < playersOnCourt ? 48 : 0;
+            player.Stamina = 1000;
+            if (slot++ < playersOnCourt)
+                neverScores(player);
+        }
+    finish(PeriodName::Fourth);
+    while (!match.isOver() && match.clock.OTVariable <= 6) {
+        resumePlay(league, random, match);
+        playPeriod(league, random, match);
+        endPeriod(league, random, match);
+    }
+    EXPECT_TRUE(match.isOver());
+    EXPECT_LE(match.clock.OTVariable, 3);
+}
+
 } // namespace
 } // namespace zelvor::engine

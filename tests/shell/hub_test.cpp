@@ -65,6 +65,24 @@ TEST_F(Hub, ATapShowsThePlayerInTheSidePanel) {
     EXPECT_EQ(panel("Bar6") + " " + panel("Bar7"), "200 80");
 }
 
+TEST_F(Hub, TheRosterRestsWhereItOpensAndNoRowShowsASliverUnderTheCaptions) {
+    const ui::RowList& rows = app().screen.ArrayDisp1;
+    const double opened = rows[0].box().y;
+    game.drag({300, 300}, 30);
+    EXPECT_EQ(rows[0].box().y, opened);
+
+    for (int drag = 0; drag < 3; ++drag)
+        game.drag({300, 500}, -400);
+    EXPECT_EQ(rows[rows.size() - 1].box().y, 470);
+    for (const auto& row : rows) {
+        const ui::Rect seen = row->boxOnCanvas() & *row->mask();
+        EXPECT_TRUE(seen.empty() || seen.y == row->box().y) << row->box().y;
+    }
+    for (int drag = 0; drag < 3; ++drag)
+        game.drag({300, 130}, 400);
+    EXPECT_EQ(rows[0].box().y, opened);
+}
+
 TEST_F(Hub, AnEmptyRosterHasNoProfileAndNoGamePlan) {
     while (!league().userRoster().empty())
         movePlayer(league(), league().userRoster().back(), noTeam);

@@ -9,30 +9,42 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The hub's strip, with the rows from 105 on, as the heights below reckon.
+constexpr ui::ScrollBand band{{10, 60, 650, 480}, 105, 470, 60, bands::menuTop};
+/// As on the trade desk, a strip that leaves the rows' buttons free, from x = 410 to 560.
+constexpr ui::ScrollBand bandBesideButtons{{10, 60, 300, 480}, 105, 470, 60, bands::menuTop};
+
 struct Scrolling : testing::Test {
-    void list(int rows) {
+    void list(int rows, bool withButtons = false) {
         screen.ClearScreen();
-        for (int index = 0; index < rows; ++index)
-            screen.ArrayDisp1.add<ui::Row>("Row", ui::Rect{10, 105 + 60 * index, 650, 54});
-        screen.mainScroller.layStrip(bands::DisplayPlayerDragListen);
+        presses.clear();
+        for (int index = 0; index < rows; ++index) {
+            auto& row =
+                screen.ArrayDisp1.add<ui::Row>("Row", ui::Rect{10, 105 + 60 * index, 650, 54});
+            if (withButtons)
+                row.button("Open", {400, 5, 150, 44}).onPress([this, index] {
+                    presses.push_back(index);
+                });
+        }
+        screen.mainScroller.layStrip(withButtons ? bandBesideButtons : band);
         screen.mainScroller.onTap([this](int row) { taps.push_back(row); });
     }
 
     /// Comes down at the first height, takes a frame to each of the others, and lifts.
-    void stroke(const std::vector<double>& heights) {
-        screen.stage.touchDown({300, heights.front()});
+    void stroke(const std::vector<double>& heights, double x = 300) {
+        screen.stage.touchDown({x, heights.front()});
         for (std::size_t index = 1; index < heights.size(); ++index) {
-            screen.stage.touchMove({300, heights[index]});
+            screen.stage.touchMove({x, heights[index]});
             scheduler.advance(frameTime);
         }
-        screen.stage.touchUp({300, heights.back()});
+        screen.stage.touchUp({x, heights.back()});
     }
 
     double top() const { return screen.ArrayDisp1[0].box().y; }
 
     Scheduler scheduler;
     Screen screen{scheduler};
-    std::vector<int> taps;
+    std::vector<int> taps, presses;
 };
 
 TEST_F(Scrolling, AFlingMovesNinetyPixelsAFrameAndGlidesOn) {
@@ -96,6 +108,32 @@ TEST_F(Scrolling, ADragThatRestsIsNoTapAtAnEdgeOrAfterOneQuickStroke) {
         stroke(c.heights);
         scheduler.advance(1s);
         EXPECT_EQ(top(), c.top);
+    }
+    EXPECT_THAT(taps, IsEmpty());
+}
+
+TEST_F(Scrolling, ADragThatStartsOnARowsButtonScrollsAndPressesNothing) {
+    struct Case {
+        int rows, firstRow;
+        std::vector<double> heights;
+        double top;
+        std::vector<int> presses;
+    };
+    const Case cases[] = {
+        {30, 0, {200, 205, 205}, 105, {1}},             // a tap, with one tremble forgiven
+        {30, 0, {430, 330, 330}, 15, {}},               // one quick stroke that rests
+        {30, 0, {150, 250, 350, 350}, 105, {}},         // pulled down past the top, which pins it
+        {30, 22, {500, 300, 150, 150, 150}, -1270, {}}, // pushed up past the end
+        {30, 0, {440, 300, 200, 150, 150, 150}, -125, {}}, // a drag of several frames
+        {7, 0, {200, 300}, 105, {1}}, // a list that stays put presses as the finger comes down
+    };
+    for (const Case& c : cases) {
+        list(c.rows, true);
+        screen.mainScroller.jumpTo(c.firstRow);
+        stroke(c.heights, 480);
+        scheduler.advance(1s);
+        EXPECT_EQ(top(), c.top) << c.heights.front();
+        EXPECT_EQ(presses, c.presses) << c.heights.front();
     }
     EXPECT_THAT(taps, IsEmpty());
 }

@@ -1,5 +1,6 @@
 #include "match/engine/rotation.h"
 
+#include "match/engine/court_odds.h"
 #include "match/game_clock.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace zelvor::engine {
 namespace {
@@ -144,6 +146,73 @@ void CPUsubs(Court& court, Squad& squad) {
         offerRest(court, squad, *slot);
         AutoOrderTopFive(squad);
     }
+}
+
+void keepAScoringFive(Court& court, Squad& squad) {
+    const PossessionOdds odds = oddsAgainst(court, squad);
+    const double now = odds.chance(attackersOf(court, squad));
+    if (now >= leastScoringChance)
+        return;
+
+    // What each of those who may play brings to any five.
+    struct Prospect {
+        int place;
+        double keepsBall, throws, shots, value;
+    };
+    std::vector<Prospect> prospects;
+    for (int place = 0; place < squad.size(); ++place)
+        if (place < playersOnCourt || canComeIn(squad[place])) {
+            const Attacker attacker = attackerOf(court, squad, squad[place]);
+            prospects.push_back({place, odds.keepsBall(attacker), attacker.throws, attacker.shots,
+                                 odds.shotValue(attacker)});
+        }
+
+    std::array<int, playersOnCourt> chosen{}, best{};
+    double bestChance = now;
+    const auto tryFive = [&] {
+        std::array<double, playersOnCourt> shots, values;
+        double keepBall = 1, throws = 0;
+        for (int slot = 0; slot < playersOnCourt; ++slot) {
+            const Prospect& prospect = prospects[chosen[slot]];
+            keepBall *= prospect.keepsBall;
+            throws += prospect.throws;
+            shots[slot] = prospect.shots;
+            values[slot] = prospect.value;
+        }
+        if (const double chance =
+                odds.chance(keepBall, throws, PossessionOdds::courtShare(shots, values));
+            chance > bestChance) {
+            bestChance = chance;
+            best = chosen;
+        }
+    };
+    const int count = static_cast<int>(prospects.size());
+    const auto choose = [&](auto& self, int slot, int from) -> void {
+        if (slot == playersOnCourt)
+            return tryFive();
+        for (int index = from; index <= count - (playersOnCourt - slot); ++index) {
+            chosen[slot] = index;
+            self(self, slot + 1, index + 1);
+        }
+    };
+    choose(choose, 0, 0);
+    if (bestChance == now)
+        return;
+
+    // The chosen who stand on the bench take the places of those who are not chosen.
+    std::array<bool, playersOnCourt> staying{};
+    std::vector<int> comingIn;
+    for (int index : best)
+        if (const int place = prospects[index].place; place < playersOnCourt)
+            staying[place] = true;
+        else
+            comingIn.push_back(place);
+    for (int slot = 0; slot < playersOnCourt; ++slot)
+        if (!staying[slot]) {
+            squad.swap(slot, comingIn.back());
+            comingIn.pop_back();
+        }
+    AutoOrderTopFive(squad);
 }
 
 void AutoOrderTopFive(Squad& squad) {

@@ -17,6 +17,11 @@ void benchStarters(Court& court, bool (*unfit)(const PlayerRecord&));
 /// The rotation before a step: by chance, tired players and those planned for few minutes rest.
 void CPUsubs(Court& court, Squad& squad);
 
+/// In overtime, where a tied game could go on for ever: if the five on the court could hardly score
+/// against the other side's, brings on the five of those who may play that scores most, when it
+/// scores more.
+void keepAScoringFive(Court& court, Squad& squad);
+
 /// Seats the five on the court by position; those with the most planned minutes choose first.
 void AutoOrderTopFive(Squad& squad);
 

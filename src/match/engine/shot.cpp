@@ -51,19 +51,7 @@ private:
     int worth() const { return three_ ? 3 : 2; }
 
     double openingBase() const {
-        double base = shooter_.Position == CourtPosition::PG ? pointGuardShot : plainShot;
-        if (match_.AllStarWeekend)
-            base = allStarShot;
-        // Each double team leaves somebody open.
-        if (defence_.isUser)
-            base += openManBonus * match_.DoubleTeamsTotal;
-        if (shooter_.DoubleTeamed)
-            base -= doubleTeamCost;
-        if (!attack_.isUser)
-            return base;
-        base += attack_.DefenceSet.UserShot;
-        if (match_.TimeManagement != PaceOrder::Normal)
-            base -= attack_.side == Side::Home ? slowedShotAtHome : slowedShotAway;
+        const double base = shotBase(match_, attack_, defence_, shooter_);
         return runPlay_ ? base + setPlayTerm() : base;
     }
 
@@ -224,6 +212,24 @@ private:
 };
 
 } // namespace
+
+double shotBase(const Match& match, const Squad& attack, const Squad& defence,
+                const PlayerRecord& shooter) {
+    double base = shooter.Position == CourtPosition::PG ? pointGuardShot : plainShot;
+    if (match.AllStarWeekend)
+        base = allStarShot;
+    // Each double team leaves somebody open.
+    if (defence.isUser)
+        base += openManBonus * match.DoubleTeamsTotal;
+    if (shooter.DoubleTeamed)
+        base -= doubleTeamCost;
+    if (!attack.isUser)
+        return base;
+    base += attack.DefenceSet.UserShot;
+    if (match.TimeManagement != PaceOrder::Normal)
+        base -= attack.side == Side::Home ? slowedShotAtHome : slowedShotAway;
+    return base;
+}
 
 Play attemptShot(Court& court, int shooterSlot) {
     return Shot(court, shooterSlot).attempt();

@@ -106,6 +106,10 @@ void MoveTime(Court& court) {
     for (Squad& squad : court.squads)
         if (squad.rotatesByItself)
             CPUsubs(court, squad);
+    if (match.clock.inOvertime())
+        for (Squad& squad : court.squads)
+            if (squad.rotatesByItself)
+                keepAScoringFive(court, squad);
     if (timed) {
         const double seconds = match.clock.run(stepLength(court));
         for (const Squad& squad : court.squads)

@@ -13,6 +13,9 @@ Play StartPossesion(Court& court);
 /// A foul that cuts the attack short, or else the choice of a shooter and `attemptShot`.
 Play offense(Court& court);
 Play attemptShot(Court& court, int shooterSlot);
+/// A shot's quality before the shooter's accuracy and any set play: 1000 for a plain one.
+double shotBase(const Match& match, const Squad& attack, const Squad& defence,
+                const PlayerRecord& shooter);
 Play FreeThrows(Court& court);
 Play rebound(Court& court);
 /// The loose ball after a block.

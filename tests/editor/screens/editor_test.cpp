@@ -136,7 +136,7 @@ TEST_F(Editing, TheDraftClassIsEditedInARoundWithoutTeams) {
     EXPECT_EQ(game.text("RosterPlayerDisp[0].Position"), "PG");
 }
 
-TEST_F(Editing, AnEditAfterWhichSomeCourtCouldHardlyScoreIsNotMadeAndSaysWhy) {
+TEST_F(Editing, AnEditAfterWhichSomeClubCouldHardlyScoreIsNotMadeAndSaysWhy) {
     const auto refused = [&] {
         const bool told =
             game.shows("AlertPage") && game.text("AlertPage.Title") == "改动未生效" &&
@@ -145,16 +145,17 @@ TEST_F(Editing, AnEditAfterWhichSomeCourtCouldHardlyScoreIsNotMadeAndSaysWhy) {
             game.tap("AlertPage.Done");
         return told;
     };
-    // Three free agents who never shoot, so that the league's two poorest shooters may carry a
-    // court; he is to be the poorer, a step of accuracy inside the rule.
-    for (PlayerId other : defaults().FreeAgents | std::views::take(3))
-        defaults().player(other).Statline = {};
+    // A club of players who never shoot but him, so that he carries its five alone; he is put a
+    // step of accuracy inside the rule.
     PlayerRecord& player = defaults().player(defaults().roster(0)[1]);
+    for (PlayerId other : defaults().roster(0))
+        defaults().player(other).Statline = {};
     player.Statline = {.TwoPointAttempts = 10, .TwoPointPct = 0.45, .DefensiveRebounds = 5};
+    ASSERT_TRUE(everyClubCanScore(defaults()));
     double inside = 0.45, outside = 0;
     for (int halving = 0; halving < 30; ++halving) {
         player.Statline.TwoPointPct = (inside + outside) / 2;
-        (everyCourtCanScore(defaults()) ? inside : outside) = player.Statline.TwoPointPct;
+        (everyClubCanScore(defaults()) ? inside : outside) = player.Statline.TwoPointPct;
     }
     player.Statline.TwoPointPct = inside + 0.5 / 146; // A step of the accuracy bar is 1 / 146.
     game.tap("RosterPlayerDisp[1]");
@@ -170,14 +171,13 @@ TEST_F(Editing, AnEditAfterWhichSomeCourtCouldHardlyScoreIsNotMadeAndSaysWhy) {
     EXPECT_EQ(shown("InsideAccuracyDisp"),
               fmt::format("{:.0f}", within.Statline.TwoPointPct * 146));
 
-    // A league that is outside the rule already, a fourth who never shoots beside him as the
-    // league's poorest shooter, takes any edit that leaves it no further outside.
-    defaults().player(defaults().FreeAgents[3]).Statline = {};
-    player.Statline.TwoPointPct = 0.28;
+    // A league that is outside the rule already, his club's only shot well below the edge, takes
+    // any edit that leaves it no further outside.
+    player.Statline.TwoPointPct = outside - 10.0 / 146;
     press("Plus4");
     EXPECT_FALSE(refused());
     const StatLine better = player.Statline;
-    EXPECT_GT(better.TwoPointPct, 0.28);
+    EXPECT_GT(better.TwoPointPct, outside - 10.0 / 146);
     press("Minus4");
     EXPECT_TRUE(refused());
     EXPECT_EQ(player.Statline, better);

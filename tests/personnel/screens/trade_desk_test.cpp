@@ -170,6 +170,23 @@ TEST_F(TradeDeskTest, ADragPicksNobodyThoughItRestsAtAnEndOfTheList) {
     EXPECT_TRUE(partnerRows[2].glowing());
 }
 
+TEST_F(TradeDeskTest, ADragThatStartsOnAProfileButtonScrollsAndOpensNoProfile) {
+    openDesk();
+    for (const auto& [bio, distance] :
+         {std::pair{"TradePlayerScroll[3].Bio", -200.0}, {"TradePlayerScroll[6].Bio", 150.0}}) {
+        const double top = userRows()[0].box().y;
+        game.drag(game.node(bio).boxOnCanvas().centre(), distance);
+        game.wait(1s);
+        EXPECT_NE(userRows()[0].box().y, top) << bio;
+        EXPECT_FALSE(game.shows("PlayerSimpleBio")) << bio;
+    }
+    EXPECT_FALSE(std::ranges::any_of(userRows(), &ui::Node::glowing));
+
+    const PlayerId shown = userRows()[4].Ident;
+    game.tap("TradePlayerScroll[4].Bio");
+    EXPECT_EQ(game.text("PlayerSimpleBio.Name"), fullName(league().player(shown)));
+}
+
 TEST_F(TradeDeskTest, TheQuickCardShowsAPlayerAndLeavesTheDeskAsItWas) {
     PlayerRecord& player = league().player(league().roster(0)[1]);
     player.Season = {.FieldGoalAttempts = 20, .FieldGoalsMade = 9, .Points = 18, .Games = 4};
