@@ -15,7 +15,7 @@ namespace {
 /// Names, texts and lists longer than this are cut, so that the status stays on the page.
 constexpr std::size_t longestShown = 24;
 /// So many players at most are named for a league in which a game could not end.
-constexpr std::size_t mostCulpritsNamed = 6;
+constexpr std::size_t mostCulpritsNamed = 10;
 
 /// The fields of a "players" or "Rookies" line that can be wrong, by number.
 constexpr std::array<std::string_view, 26> athleteFields{
@@ -112,8 +112,10 @@ std::string causeOf(const BadField& bad) {
 }
 
 std::string causeOf(const NoWayToScore& refusal) {
-    std::string text = fmt::format("{}的五人阵容几乎得不了分，加时赛可能永远分不出胜负",
-                                   refusal.club ? shortened(*refusal.club) + " " : "联盟里有");
+    std::string club = refusal.club ? shortened(*refusal.club) : "联盟里有";
+    if (!club.empty() && static_cast<unsigned char>(club.back()) < 0x80)
+        club += ' '; // Between a Latin name and the Chinese after it.
+    std::string text = fmt::format("{}的五人阵容几乎得不了分，加时赛可能永远分不出胜负", club);
     for (std::size_t index = 0; index < refusal.culprits.size(); ++index) {
         if (index == mostCulpritsNamed) {
             text += fmt::format("；另有 {} 人", refusal.culprits.size() - index);

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace zelvor {
 namespace {
 
@@ -83,6 +85,38 @@ TEST(ImportRefusal, AnAccuracyAboveOneIsRefusedWithItsLine) {
     }
     const std::string sure = with(with(with(playerLine(), 11, "1"), 13, "1.0"), 15, "1");
     EXPECT_EQ(statusOf(rosterText({sure})), "taken");
+}
+
+TEST(ImportRefusal, AClubThatCouldHardlyScoreIsNamedWithTheLinesOfItsFive) {
+    // Every player of club 3 takes three twos a game and misses them all.
+    const DefaultLeague defaults = sampleDefaults();
+    constexpr TeamId club = 3;
+    Lines lines;
+    for (const PlayerRecord& player : defaults.players)
+        lines.push_back(player.TeamId == club
+                            ? fmt::format("players,Abel,Moss{},C,25,200,220,{},70,2,0,0,3,0,0,0,1,"
+                                          "50,5,60,2,71,72,1.5,0.5,90",
+                                          player.PlayerId, club)
+                            : "players," + athleteFields(player, player.TeamId));
+    const std::string status = statusOf(rosterText(lines));
+
+    const std::string opening = "数据不完整：" + defaults.team(club).ClubName +
+                                "的五人阵容几乎得不了分，加时赛可能永远分不出胜负：";
+    ASSERT_THAT(status, testing::StartsWith(opening));
+    const std::regex culprit("第 (\\d+) 行（Abel Moss(\\d+)）两分出手 3，命中率 0");
+    int named = 0;
+    const std::string rest = status.substr(opening.size());
+    for (std::size_t from = 0; from <= rest.size(); ++named) {
+        const std::size_t end = std::min(rest.find("；", from), rest.size());
+        std::smatch parts;
+        const std::string one = rest.substr(from, end - from);
+        ASSERT_TRUE(std::regex_match(one, parts, culprit)) << one;
+        const int row = std::stoi(parts[2]);
+        EXPECT_EQ(std::stoi(parts[1]), row + 1);
+        EXPECT_EQ(defaults.player(row).TeamId, club);
+        from = end + std::string_view("；").size();
+    }
+    EXPECT_EQ(named, 5) << status;
 }
 
 TEST(ImportRefusal, AGameThatCouldNotEndNamesThePlayersByTheirLines) {
