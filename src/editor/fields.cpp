@@ -21,19 +21,44 @@ std::string_view Fields::view(std::size_t field) const {
     return field < fields_.size() ? fields_[field] : std::string_view();
 }
 
-double Fields::number(std::size_t field, double lowest, double highest) {
+void Fields::fail(FieldError error) {
+    if (error.field >= fields_.size())
+        error = {.field = error.field, .fault = FieldFault::Missing};
+    if (!error_ || error.field < error_->field)
+        error_ = error;
+}
+
+std::optional<double> Fields::read(std::size_t field) const {
+    if (field >= fields_.size())
+        return std::nullopt;
     const bool blank = view(field).find_first_not_of(" \t") == std::string_view::npos;
-    const std::optional<double> value = blank ? 0.0 : parseNumber(view(field));
-    if (field < fields_.size() && value && *value >= lowest && *value <= highest)
+    return blank ? 0.0 : parseNumber(view(field));
+}
+
+double Fields::number(std::size_t field, double lowest, double highest) {
+    const std::optional<double> value = read(field);
+    if (!value) {
+        fail({.field = field, .fault = FieldFault::NotANumber});
+        return 0;
+    }
+    if (*value >= lowest && *value <= highest)
         return *value;
-    sound_ = false;
+    fail({.field = field,
+          .fault = *value < lowest ? FieldFault::TooLow : FieldFault::TooHigh,
+          .lowest = lowest,
+          .highest = highest});
     return 0;
 }
 
 int Fields::wholeNumber(std::size_t field, int lowest, int highest) {
-    const double value = number(field, lowest, highest);
-    sound_ &= value == std::floor(value);
-    return static_cast<int>(value);
+    const std::optional<double> value = read(field);
+    if (value && *value >= lowest && *value <= highest && *value == std::floor(*value))
+        return static_cast<int>(*value);
+    fail({.field = field,
+          .fault = FieldFault::Unknown,
+          .lowest = static_cast<double>(lowest),
+          .highest = static_cast<double>(highest)});
+    return 0;
 }
 
 } // namespace zelvor

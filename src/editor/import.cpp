@@ -1,8 +1,8 @@
 #include "editor/import.h"
 
 #include "editor/rebuild.h"
-#include "editor/scoring.h"
 #include "league/factory.h"
+#include "league/person_text.h"
 #include "league/roster_order.h"
 
 #include <algorithm>
@@ -29,10 +29,16 @@ void overwrite(std::vector<Record>& table, const std::vector<Record>& rows) {
     std::ranges::copy(rows, table.begin());
 }
 
+FileRow rowOf(const RosterFile& file, LineKind kind, int row, std::string name) {
+    const std::vector<int>& lines = file.linesOf[kind];
+    return {kind, std::move(name),
+            row < std::ssize(lines) ? std::optional(lines[row] + 1) : std::nullopt};
+}
+
 } // namespace
 
-std::optional<DefaultLeague> importRoster(const RosterFile& file, const DefaultLeague& defaults,
-                                          Random& random) {
+Checked<DefaultLeague> leagueFrom(const RosterFile& file, const DefaultLeague& defaults,
+                                  Random& random) {
     DefaultLeague league = defaults;
     for (TeamId id = 0; const TeamLine& line : file.teams)
         overwrite(league.team(id++), line);
@@ -47,21 +53,44 @@ std::optional<DefaultLeague> importRoster(const RosterFile& file, const DefaultL
     FillPlayersStatsInDefault(league, random);
     for (TeamId id = 0; id < league.teamCount(); ++id)
         if (league.rosterSize(id) < minPlayersToOrder)
-            return std::nullopt;
-    if (!everyClubCanScore(league))
-        return std::nullopt;
+            return TooFewPlayers{rowOf(file, LineKind::Team, id, league.team(id).ClubName),
+                                 league.rosterSize(id)};
+    if (const std::optional<ScoringFault> fault = scoringFault(league))
+        return explained(*fault, file, league);
     FillRookiesStatsInDefault(league, random);
     FillCoachStatsInDefault(league, random);
     return league;
 }
 
-std::optional<ImportedFile> importRosterText(std::string_view text, DefaultLeague& defaults,
-                                             std::string& newFranchiseLogoUrl, Random& random) {
-    const std::optional<RosterFile> file = parseRosterFile(text);
-    std::optional<DefaultLeague> imported =
-        file ? importRoster(*file, defaults, random) : std::nullopt;
+std::optional<DefaultLeague> importRoster(const RosterFile& file, const DefaultLeague& defaults,
+                                          Random& random) {
+    return leagueFrom(file, defaults, random).accepted();
+}
+
+NoWayToScore explained(const ScoringFault& fault, const RosterFile& file,
+                       const DefaultLeague& league) {
+    NoWayToScore refusal;
+    if (fault.club && *fault.club >= 0 && *fault.club < league.teamCount())
+        refusal.club = league.team(*fault.club).ClubName;
+    for (const ScoringCulprit& culprit : fault.culprits) {
+        const std::vector<PlayerRecord>& table = culprit.rookie ? league.Rookies : league.players;
+        if (culprit.row < 0 || culprit.row >= std::ssize(table))
+            continue; // No line and no name to give.
+        const LineKind kind = culprit.rookie ? LineKind::Rookie : LineKind::Player;
+        refusal.culprits.push_back(
+            {rowOf(file, kind, culprit.row, fullName(table[culprit.row])), culprit.what});
+    }
+    return refusal;
+}
+
+Checked<ImportedFile> importRosterText(std::string_view text, DefaultLeague& defaults,
+                                       std::string& newFranchiseLogoUrl, Random& random) {
+    const Checked<RosterFile> file = parseRosterFile(text);
+    if (!file)
+        return file.refusal();
+    Checked<DefaultLeague> imported = leagueFrom(*file, defaults, random);
     if (!imported)
-        return std::nullopt;
+        return imported.refusal();
     defaults = std::move(*imported);
     if (file->newFranchiseLogoUrl)
         newFranchiseLogoUrl = *file->newFranchiseLogoUrl;

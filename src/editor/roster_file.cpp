@@ -2,12 +2,12 @@
 
 #include "editor/fields.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace zelvor {
 namespace {
 
-constexpr std::size_t fewestLines = 100;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 // Generous: they only keep out what the game's arithmetic could not bear.
@@ -35,13 +35,14 @@ TeamLine teamFrom(Fields& line) {
 
 StatLine statLineFrom(Fields& line) {
     const auto figure = [&](std::size_t field) { return line.number(field, 0, highestStatFigure); };
+    const auto accuracy = [&](std::size_t field) { return line.number(field, 0, highestAccuracy); };
     return {.Turnovers = figure(9),
             .FreeThrowAttempts = figure(10),
-            .FreeThrowPct = figure(11),
+            .FreeThrowPct = accuracy(11),
             .TwoPointAttempts = figure(12),
-            .TwoPointPct = figure(13),
+            .TwoPointPct = accuracy(13),
             .ThreePointAttempts = figure(14),
-            .ThreePointPct = figure(15),
+            .ThreePointPct = accuracy(15),
             .OffensiveRebounds = figure(16),
             .DefensiveRebounds = figure(18),
             .Assists = figure(20),
@@ -93,8 +94,9 @@ CoachRecord coachFrom(Fields& line, int id) {
     return coach;
 }
 
-/// Well-formed UTF-8: no stray, overlong or surrogate sequence, and nothing past U+10FFFF.
-bool isUtf8(std::string_view text) {
+/// Where well-formed UTF-8 ends, if it does before the end: at a stray, overlong or surrogate
+/// sequence, or one past U+10FFFF.
+std::optional<std::size_t> endOfUtf8(std::string_view text) {
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
     for (std::size_t at = 0; at < text.size();) {
         const unsigned char lead = byte(at);
@@ -110,15 +112,37 @@ bool isUtf8(std::string_view text) {
                                          : lead == 0xF4 ? std::tuple(4, 0x80, 0x8F)
                                                         : std::tuple(0, 0, 0);
         if (length == 0 || text.size() - at < static_cast<std::size_t>(length))
-            return false;
+            return at;
         for (int next = 1; next < length; ++next) {
             const unsigned char follower = byte(at + next);
             if (next == 1 ? follower < low || follower > high : (follower & 0xC0) != 0x80)
-                return false;
+                return at;
         }
         at += length;
     }
-    return true;
+    return std::nullopt;
+}
+
+/// Whom a line gives, as far as it gives a name.
+std::string nameOn(LineKind kind, const Fields& line) {
+    const auto joined = [&](std::size_t first) {
+        std::string name = line.text(first);
+        if (!name.empty() && !line.view(first + 1).empty())
+            name += ' ';
+        return name.append(line.view(first + 1));
+    };
+    switch (kind) {
+    case LineKind::Team:
+        return line.text(1);
+    case LineKind::Player:
+    case LineKind::Rookie:
+        return joined(1);
+    case LineKind::Coach:
+        return joined(2);
+    case LineKind::NewFranchiseLogo:
+        break;
+    }
+    return {};
 }
 
 template <class Record>
@@ -145,18 +169,19 @@ void readLine(RosterFile& file, LinePlace place, Fields& line) {
         break;
     }
     file.lastRecord = place;
+    file.linesOf[place.kind].push_back(place.index);
 }
 
 } // namespace
 
-std::optional<RosterFile> parseRosterFile(std::string_view text) {
+Checked<RosterFile> parseRosterFile(std::string_view text) {
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
-    if (!isUtf8(text))
-        return std::nullopt;
+    if (const std::optional<std::size_t> end = endOfUtf8(text))
+        return NotUtf8{static_cast<int>(std::count(text.begin(), text.begin() + *end, '\n')) + 1};
     const std::vector<std::string_view> lines = split(text, '\n');
-    if (lines.size() < fewestLines)
-        return std::nullopt;
+    if (std::ssize(lines) < fewestRosterLines)
+        return TooFewLines{static_cast<int>(lines.size())};
 
     RosterFile file;
     for (int index = 0; index < std::ssize(lines); ++index) {
@@ -168,11 +193,14 @@ std::optional<RosterFile> parseRosterFile(std::string_view text) {
             continue;
         Fields fields(line);
         readLine(file, {*kind, index}, fields);
-        if (!fields.sound() || file.teams.size() > defaultTeamCount)
-            return std::nullopt;
+        const auto row = [&] { return FileRow{*kind, nameOn(*kind, fields), index + 1}; };
+        if (const std::optional<FieldError>& error = fields.error())
+            return BadField{row(), *error, fields.text(error->field)};
+        if (file.teams.size() > defaultTeamCount)
+            return TooManyTeams{row()};
     }
     if (!file.lastRecord && !file.newFranchiseLogoUrl)
-        return std::nullopt;
+        return NothingToImport{};
     return file;
 }
 

@@ -1,16 +1,16 @@
-// Reads the text of a roster file into rows. docs/roster-file.md describes the format.
+// Reads the text of a roster file into rows, or finds why it is refused. docs/roster-file.md
+// describes the format.
 #pragma once
 
+#include "editor/refusal.h"
 #include "league/league.h"
 
 #include <string_view>
 
 namespace zelvor {
 
-enum class LineKind { Team, Player, Rookie, Coach, NewFranchiseLogo };
-constexpr auto textsOf(LineKind) {
-    return textTable("Team", "players", "Rookies", "Coaches", "NewFranchiseLogo");
-}
+/// A file of fewer lines is refused.
+inline constexpr int fewestRosterLines = 100;
 
 struct TeamLine {
     std::string ClubName, CityName, Country, LocationText, ArenaName;
@@ -31,10 +31,12 @@ struct RosterFile {
     std::vector<CoachRecord> coaches;
     std::optional<std::string> newFranchiseLogoUrl;
     std::optional<LinePlace> lastRecord; ///< The last line that gave a team or a person.
+    /// The index in the file of the line that gave each row of a table.
+    EnumArray<LineKind, std::vector<int>> linesOf;
 };
 
-/// Nothing if the text is not UTF-8, is too short, has no line of a known kind, or has one that is
+/// Refused if the text is not UTF-8, is too short, has no line of a known kind, or has one that is
 /// unsound.
-std::optional<RosterFile> parseRosterFile(std::string_view text);
+Checked<RosterFile> parseRosterFile(std::string_view text);
 
 } // namespace zelvor

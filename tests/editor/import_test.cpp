@@ -147,7 +147,7 @@ TEST_F(Import, AFileThatBreaksAnyRuleIsRefusedWhole) {
         {"a negative count", player(23, "-1")},
         {"a negative accuracy", player(11, "-0.1")},
         {"a count above 50", player(12, "51")},
-        {"an accuracy above 50", player(15, "50.5")},
+        {"an accuracy above 1", player(15, "1.5")},
         {"an age above 1000", player(4, "1001")},
         {"a height above 1000", player(5, "1001")},
         {"a weight above 1000", player(6, "1e4")},
@@ -259,7 +259,13 @@ TEST_F(Import, ALeagueWithAClubThatCouldHardlyScoreIsRefused) {
         {"walls", players("1000,2,4,0.8,10,0.5,0,0,1,50,5,60,2,71,72,1.5,0.5,1"), true},
         // Everything at once, and every figure at the most that a file may give.
         {"the worst", players("1000,50,0,0,0.01,0.25,0,0,0,50,5,60,0,71,72,50,50,1"), false},
-        {"the most", players(fmt::format("{}", fmt::join(Lines(18, "50"), ","))), false},
+        {"the most", players([] {
+             Lines most(18, "50");
+             for (const int accuracy : {3, 5, 7})
+                 most[accuracy] = "1";
+             return fmt::format("{}", fmt::join(most, ","));
+         }()),
+         false},
         // Rookies join no club until the draft, but a club that drafts them can stop any other.
         {"rookies who never played", Lines(5, "Rookies,,,C,,,,," + neverPlayed), true},
         {"rookies who block",

@@ -106,6 +106,10 @@ void requireRanges(const DefaultLeague& defaults) {
                 std::ranges::all_of(
                     figures, [](double figure) { return within(figure, 0, highestStatFigure); }),
                 "a stat figure is out of range");
+            fuzz::require(std::ranges::all_of(
+                              std::array{line.FreeThrowPct, line.TwoPointPct, line.ThreePointPct},
+                              [](double accuracy) { return within(accuracy, 0, highestAccuracy); }),
+                          "an accuracy is out of range");
             fuzz::require(
                 std::ranges::all_of(
                     measures, [](double measure) { return within(measure, 0, highestMeasure); }),

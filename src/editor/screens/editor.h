@@ -16,6 +16,7 @@ struct Editor {
     TeamId page = 0; ///< The last list of players on show; `noTeam` for the free agents.
     std::string NewFrachinseLogoImporter; ///< The address that the last roster file gave for it.
     DownloadLimits logoLimits{.maxBytes = maxImageBytes, .timeOut = std::chrono::seconds(15)};
+    DownloadLimits rosterLimits{.maxBytes = 1 << 20}; ///< Ten times a full league.
 };
 
 /// The longest side of an imported logo, in pixels. Shown at 96 units at most, a logo this large

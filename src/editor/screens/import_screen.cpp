@@ -1,6 +1,7 @@
 // The import page: downloads a roster file into the default league, and then its logos.
 #include "editor/import.h"
 #include "editor/screens/editor.h"
+#include "editor/screens/import_refusal.h"
 #include "platform/addresses.h"
 #include "shell/app.h"
 
@@ -8,9 +9,6 @@
 
 namespace zelvor {
 namespace {
-
-/// Ten times a full league.
-constexpr DownloadLimits rosterLimits{.maxBytes = 1 << 20};
 
 constexpr int logoCount = defaultTeamCount + 1;
 
@@ -80,9 +78,13 @@ void NextLoadImage(App& app, ImportTxt& page, TeamId team) {
         app.editor->logoLimits);
 }
 
+/// On a fresh page, where nothing lies below the status: a refusal may take several lines.
 void refuse(App& app, std::string_view reason) {
     LoadImportScreen(app);
-    app.screen.SplashPage2.shown<ImportTxt>()->ImportRecords.set(reason, theme::bad);
+    ui::Text& status = app.screen.SplashPage2.shown<ImportTxt>()->ImportRecords;
+    status.setBox({32, 414, 636, 190});
+    status.setStyle(status.style().wrapped());
+    status.set(reason, theme::bad);
 }
 
 std::string successText(LinePlace last) {
@@ -92,11 +94,11 @@ std::string successText(LinePlace last) {
 
 void rosterLoaded(App& app, ImportTxt& page, const DownloadResult& result) {
     if (!result.ok())
-        return refuse(app, "名单地址错误");
-    const std::optional<ImportedFile> imported = importRosterText(
+        return refuse(app, addressRefusalText(result.status, app.editor->rosterLimits));
+    const Checked<ImportedFile> imported = importRosterText(
         result.text(), app.defaults, app.editor->NewFrachinseLogoImporter, app.random);
     if (!imported)
-        return refuse(app, "数据不完整");
+        return refuse(app, refusalText(imported.refusal()));
 
     page.waiting.hide();
     if (imported->lastRecord)
@@ -112,7 +114,7 @@ void LoadImportURL(App& app, ImportTxt& page) {
     page.download = app.downloads.get(
         page.URLVar.content(),
         [&app, &page](const DownloadResult& result) { rosterLoaded(app, page, result); },
-        rosterLimits);
+        app.editor->rosterLimits);
 }
 
 } // namespace

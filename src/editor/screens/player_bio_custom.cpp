@@ -110,7 +110,8 @@ PlayerBioCustom::PlayerBioCustom()
       AvgStats(text("AvgStats", {30, statsTop + 32, 440, 28})),
       pastePanel(group("VarInputs", {484, statsTop - 2, 460, 66})),
       pasteCaption(pastePanel.label("", {2, 0, 458, 20})),
-      VarInputs(pastePanel.input("VarInputs", {0, 22, 364, 44})),
+      VarInputs(pastePanel.input("VarInputs", {0, 22, 296, 44})),
+      VarInputsHelp(pastePanel.button("VarInputsHelp", {304, 22, 60, 44}, "说明")),
       VarInputsSubmit(pastePanel.button("VarInputsSubmit", {372, 22, 88, 44}, "应用")) {
     constexpr int perColumn = ratingPlaces.size() / 2;
     for (int index = 0; const RatingPlace& place : ratingPlaces) {

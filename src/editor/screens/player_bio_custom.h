@@ -29,6 +29,7 @@ struct PlayerBioCustom : ui::Symbol {
     ui::Symbol& pastePanel;
     ui::Text& pasteCaption;
     ui::TextInput& VarInputs;
+    ui::Button& VarInputsHelp; ///< Names what goes into `VarInputs`.
     ui::Button& VarInputsSubmit;
 
     EnumArray<Rating, RatingLine> ratings;

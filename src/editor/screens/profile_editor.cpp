@@ -90,6 +90,12 @@ public:
     explicit PlayerEditor(App& app) : ProfileEditor(app, tallestPlayerCm) {
         pasteCaption.set("粘贴场均数据（18 项，以逗号分隔）");
         VarInputs.setHint("场次,分钟,命中,出手,命中%,三分命中,三分出手,…");
+        VarInputsHelp.onPress([this] {
+            AddAlertPage(app_, "粘贴场均数据",
+                         "依次为：场次、分钟、命中、出手、命中%、三分命中、三分出手、三分%、"
+                         "罚球命中、罚球出手、罚球%、前场篮板、后场篮板、篮板、助攻、失误、抢断、"
+                         "盖帽。命中与出手包括三分球，百分比写作 35.2。");
+        });
         wire(Team.less, Team.more,
              [this](PlayerRecord&, int step) { chosenTeam_ = steppedTeam(chosenTeam_, step); });
         VarInputsSubmit.onPress([this] {
@@ -147,6 +153,7 @@ public:
         pasteCaption.set("来自");
         for (ui::Button* idle : {&Team.less, &Team.more, &VarInputsSubmit})
             idle->setAlpha(0.3);
+        VarInputsHelp.hide();
     }
 
 private:

@@ -86,6 +86,23 @@ TEST_F(Editing, EachPairOfButtonsDrivesItsOwnBar) {
     EXPECT_EQ(shown("VarInputs.VarInputs"), "");
 }
 
+TEST_F(Editing, ThePasteNamesItsEighteenFieldsInOrder) {
+    game.tap("RosterPlayerDisp[1]");
+    press("VarInputs.VarInputsHelp");
+    const std::string help = game.text("AlertPage.Alert");
+    const std::string_view colon = "：", comma = "、";
+    std::vector<std::string> named;
+    for (std::size_t from = help.find(colon) + colon.size(), end = help.find("。"); from < end;) {
+        const std::size_t next = std::min(help.find(comma, from), end);
+        named.push_back(help.substr(from, next - from));
+        from = next + comma.size();
+    }
+    EXPECT_EQ(named.size(), 18u) << help;
+    named.resize(7);
+    EXPECT_EQ(fmt::format("{},…", fmt::join(named, ",")),
+              "场次,分钟,命中,出手,命中%,三分命中,三分出手,…");
+}
+
 TEST_F(Editing, PlayersChangeTeamsUntilNineAreLeft) {
     game.tap("RosterPlayerDisp[2]");
     while (defaults().rosterSize(0) > 9) {
@@ -273,13 +290,22 @@ TEST_F(Importing, TheLogosEndAtTheFirstThatIsMissingOrFails) {
     }
 }
 
-TEST_F(Importing, ARefusalLeavesTheTablesAndOffersAFreshPage) {
+TEST_F(Importing, ARefusalLeavesTheTablesAndOffersAFreshPageThatSaysWhy) {
     const DefaultLeague before = defaults();
     const std::string firstAddress = game.text("ImportTxt.URLVar");
-    const std::pair<std::string, const char*> cases[] = {
-        {server.serve("/error", rosterText({teamLine("a")}), 500), "名单地址错误"},
-        {server.serve("/bad", rosterText({teamLine("a"), playerLine("30")})), "数据不完整"},
-        {server.serve("/short", rosterText(std::vector(9, playerLine("1")))), "数据不完整"}};
+    app().editor->rosterLimits.timeOut = 500ms;
+    const std::string tooLarge = rosterText({teamLine("a")}) + std::string(1 << 20, '\n');
+    const std::pair<std::string, std::string> cases[] = {
+        {server.serve("/error", rosterText({teamLine("a")}), 500),
+         "名单地址错误：无法从这个地址下载"},
+        {server.url("/absent"), "名单地址错误：无法从这个地址下载"},
+        {server.stall("/stall"), "名单地址错误：下载超时"},
+        {server.serve("/large", tooLarge), "名单地址错误：文件大于 1 MB"},
+        {server.serve("/bad", rosterText({teamLine("a"), playerLine("30")})),
+         "数据不完整：第 2 行（Abel Moss）球队编号 30 不是 -1 到 29 的整数"},
+        {server.serve("/few", rosterText(std::vector(9, playerLine("1")))),
+         fmt::format("数据不完整：{}（文件未改动）只剩 {} 名球员，每队至少要有 8 名",
+                     defaults().team(0).ClubName, defaults().rosterSize(0) - 9)}};
     for (const auto& [url, refusal] : cases) {
         import(url);
         EXPECT_EQ(status(), refusal);
@@ -301,7 +327,7 @@ TEST_F(Importing, AFileThatIsNotUtf8IsRefusedAndTheStoreKeepsItsBytes) {
     openEditor();
     const std::string gbkClub = "\xBB\xF0\xC4\xF1"; // 火鸟, as an older Chinese system saves it
     import(server.serve("/gbk", rosterText({teamLine(gbkClub), playerLine()})));
-    EXPECT_EQ(status(), "数据不完整");
+    EXPECT_EQ(status(), "数据不完整：第 1 行有不是 UTF-8 的字节，文件应以 UTF-8 保存");
     game.tap("EditTeams.Done");
     EXPECT_EQ(stored(), before);
 }
