@@ -6,6 +6,7 @@
 #include "league/check.h"
 #include "league/factory.h"
 #include "league/initialisation.h"
+#include "league/moves.h"
 #include "league/new_game.h"
 #include "league/roster_order.h"
 #include "league/saves.h"
@@ -13,6 +14,9 @@
 #include "league/values.h"
 #include "match/booking.h"
 #include "match/engine.h"
+#include "match/engine/court_odds.h"
+#include "match/engine/rotation.h"
+#include "match/game_plan.h"
 #include "platform/random.h"
 #include "support/roster_lines.h"
 #include "support/sample_league.h"
@@ -21,6 +25,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <string_view>
 
 namespace zelvor {
@@ -69,6 +74,62 @@ void playAGame(const DefaultLeague& defaults, Random& random) {
     }
     bookGame(league, random, match);
     fuzz::require(checkLeague(league).empty(), "a game left the career unsound");
+}
+
+/// The league's five who block most, or who steal most, as `pick` is even or odd, traded to the
+/// user's club for as many of his own: a court that the user could field. Against them, at the
+/// defence set that `pick` names and as hard as they go, every other club must field five who
+/// score, as the rotation finds them in overtime. The roster rule reckons with a defence at least
+/// as hard, so a league that it takes and this refuses is a fault of the rule.
+void requireEveryClubScores(const DefaultLeague& defaults, std::size_t pick, Random& random) {
+    League first;
+    first.vars.UserTeamId = 0;
+    first.vars.RunMode = RunMode::Watch;
+    StartNewSeason(first, defaults, sampleNames(), random);
+    const bool blockers = pick % 2 == 0;
+    std::vector<PlayerId> ranked;
+    for (const PlayerRecord& player : first.players)
+        if (first.hasTeam(player.TeamId))
+            ranked.push_back(player.PlayerId);
+    const auto perMinute = [&](PlayerId id) {
+        const StatLine& line = first.player(id).Statline;
+        return (blockers ? line.Blocks : line.Steals) / std::max(line.Minutes, 1e-9);
+    };
+    std::stable_sort(ranked.begin(), ranked.end(), [&](PlayerId one, PlayerId other) {
+        return perMinute(one) > perMinute(other);
+    });
+    ranked.resize(std::min<std::size_t>(ranked.size(), playersOnCourt));
+    std::vector<PlayerId> own = first.roster(0);
+    std::erase_if(own, [&](PlayerId id) { return std::ranges::find(ranked, id) != ranked.end(); });
+    for (PlayerId id : ranked)
+        if (const TeamId from = first.player(id).TeamId; from != 0) {
+            movePlayer(first, own.back(), from);
+            own.pop_back();
+            movePlayer(first, id, 0);
+        }
+    for (PlayerId id : first.roster(0))
+        first.player(id).DefensiveIntensity = hardestIntensity;
+    first.vars.DefenceSetId = 1 + static_cast<int>(pick / 2 % defenceSetCount);
+    applyDefenceSet(first);
+
+    for (TeamId club = 1; club < first.teamCount(); ++club) {
+        League league = first;
+        league.Schedule.at(league.vars.NextGameIndex) = {club, 0};
+        Match match;
+        fuzz::require(setUpGame(league, random, match) == SetUpResult::Ready, "no game is played");
+        std::stable_partition(match.Away.begin(), match.Away.end(), [&](PlayerId id) {
+            return std::ranges::find(ranked, id) != ranked.end();
+        });
+        startGame(league, random, match);
+        match.clock = {PeriodName::Overtime, 1, 5, 0};
+        engine::Court court(league, random, match);
+        engine::Squad& attack = court.squads[Side::Home];
+        engine::keepAScoringFive(court, attack);
+        const double chance =
+            engine::oddsAgainst(court, attack).chance(engine::attackersOf(court, attack));
+        fuzz::require(chance >= engine::leastScoringChance,
+                      "a club could hardly score against the league's best defenders");
+    }
 }
 
 bool within(double value, double lowest, double highest) {
@@ -173,7 +234,10 @@ bool fuzz::tryInput(Input input) {
     }
     require(checkLeague(kept.defaults).empty(), "an unsound league was imported");
     requireRanges(kept.defaults);
-    if (!forLibFuzzer || std::hash<std::string_view>()(text) % playedOneIn == 0) {
+    const std::size_t hash = std::hash<std::string_view>()(text);
+    for (std::size_t defence : {hash, hash + 1})
+        requireEveryClubScores(kept.defaults, defence, random);
+    if (!forLibFuzzer || hash % playedOneIn == 0) {
         kept.save();
         require(stored::decodeDefaults(kept.store) == kept.defaults,
                 "the imported league does not come back from the store");
@@ -184,6 +248,89 @@ bool fuzz::tryInput(Input input) {
     kept.newFranchiseLogoUrl = newFranchiseLogoUrl;
     return true;
 }
+
+#ifdef ZELVOR_LIBFUZZER
+
+namespace {
+
+/// Where the 18 figures of a "players" or "Rookies" line lie, and the most that each may be.
+constexpr std::size_t firstFigure = 8, figureCount = 18;
+constexpr std::array<double, figureCount> mostOf{1000, 50, 50,   1,  50,   1,    50, 1,  50,
+                                                 1000, 50, 1000, 50, 1000, 1000, 50, 50, 1000};
+
+bool isAthlete(std::string_view line) {
+    return line.starts_with("players,") || line.starts_with("Rookies,");
+}
+
+/// Moves the figures of a file the way that leads to the rule's edge: one figure of a few players
+/// at once, to its bounds, to twice or half what it was, or anywhere between; or copies a run of
+/// lines, so that files grow towards the most that the import page takes.
+std::string mutated(std::string_view text, std::size_t most, std::minstd_rand& random) {
+    std::vector<std::string> lines;
+    for (std::string_view line : split(text, '\n'))
+        lines.emplace_back(line);
+    std::vector<std::size_t> athletes;
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        if (isAthlete(lines[index]))
+            athletes.push_back(index);
+    const auto below = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    if (athletes.empty())
+        return std::string(text);
+
+    if (below(8) == 0) {
+        // A run of up to all lines, so that a few copies reach the most that is taken.
+        const std::size_t from = below(lines.size()), count = 1 + below(lines.size() - from);
+        const std::vector<std::string> run(lines.begin() + from, lines.begin() + from + count);
+        lines.insert(lines.begin() + below(lines.size() + 1), run.begin(), run.end());
+    } else {
+        const std::size_t figure = below(figureCount), players = 1 + below(16);
+        const double most = mostOf[figure];
+        const int how = static_cast<int>(below(6));
+        const double anywhere = std::uniform_real_distribution<double>(0, most)(random);
+        for (std::size_t count = 0; count < players; ++count) {
+            std::string& line = lines[athletes[below(athletes.size())]];
+            std::vector<std::string> fields;
+            for (std::string_view field : split(line, ','))
+                fields.emplace_back(field);
+            const std::size_t at = firstFigure + figure;
+            if (fields.size() <= at)
+                continue;
+            const double was = std::strtod(fields[at].c_str(), nullptr);
+            const std::array choices{0.0, most, was * 2, was / 2, anywhere, was + 1};
+            fields[at] = fmt::format("{:.4g}", std::clamp(choices[how], 0.0, most));
+            line = fmt::format("{}", fmt::join(fields, ","));
+        }
+    }
+    std::string result = fmt::format("{}", fmt::join(lines, "\n"));
+    if (result.size() > most)
+        result.resize(most);
+    return result;
+}
+
+} // namespace
+
+} // namespace zelvor
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t most);
+
+/// A time in four libFuzzer's own changes to the bytes, else changes to the figures that keep most
+/// files sound, so that many reach the rule and the games behind it.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t most, unsigned int seed) {
+    std::minstd_rand random(seed);
+    if (random() % 4 == 0)
+        return LLVMFuzzerMutate(data, size, most);
+    const std::string text =
+        zelvor::mutated({reinterpret_cast<const char*>(data), size}, most, random);
+    std::ranges::copy(text, data);
+    return text.size();
+}
+
+namespace zelvor {
+
+#endif
 
 /// A file named league.csv gets the whole built-in league, as it would be written out; any other
 /// a few lines of each kind.
