@@ -281,7 +281,9 @@ BestFive bestFiveOf(std::vector<Prospect>& club, const PossessionOdds& odds, boo
                 best = {chance, five};
             return;
         }
-        for (int index = from; index <= count - (playersOnCourt - slot); ++index) {
+        // Short of the exact figure, any five who score enough will do.
+        for (int index = from;
+             index <= count - (playersOnCourt - slot) && (exact || best.chance < least); ++index) {
             five[slot] = &club[index];
             self(self, slot + 1, index + 1);
         }
@@ -313,6 +315,10 @@ Verdict judge(const DefaultLeague& defaults, const Athletes& athletes, double le
     for (const Athlete& athlete : athletes.all())
         if (!athlete.rookie && defaults.hasTeam(athlete.figures->TeamId))
             clubs[athlete.figures->TeamId].push_back(&athlete);
+    for (std::vector<const Athlete*>& club : clubs)
+        engine::keepTheBestShooters(club, [](const Athlete* athlete) -> const StatLine& {
+            return athlete->figures->Statline;
+        });
 
     Verdict verdict;
     std::vector<Prospect> prospects;

@@ -287,6 +287,28 @@ TEST(Scoring, NoGameThatTheEngineCanSetUpGivesLessThanTheRuleReckons) {
     EXPECT_NEAR(worst, least, 1e-12);
 }
 
+// A file may put any number of players in a club. However many, the rule and the rotation look
+// at its fifteen who score most from the field, and never at every five of hundreds.
+TEST(Scoring, AClubOfHundredsIsJudgedByItsFifteenWhoScoreMost) {
+    DefaultLeague defaults = sampleDefaults();
+    const auto join = [&](TeamId club, const StatLine& line) {
+        PlayerRecord player = defaults.players.front();
+        player.PlayerId = static_cast<PlayerId>(defaults.players.size());
+        player.TeamId = club;
+        player.Statline = line;
+        defaults.roster(club).push_back(player.PlayerId);
+        defaults.players.push_back(std::move(player));
+    };
+    for (int count = 0; count < 400; ++count)
+        join(1, {.TwoPointAttempts = 1, .TwoPointPct = 0.01});
+    EXPECT_TRUE(everyClubCanScore(defaults));
+    for (PlayerId id : defaults.roster(1))
+        defaults.player(id).Statline = {.TwoPointAttempts = 1, .TwoPointPct = 0.01};
+    const std::optional<ScoringFault> fault = scoringFault(defaults);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->club, 1);
+}
+
 TEST(Scoring, EveryHeadCoachWhomTheUserCanHireCounts) {
     const double plain = worstScoringChance(sampleDefaults());
     EXPECT_GE(plain, 0.05); // The built-in league, with room to spare.

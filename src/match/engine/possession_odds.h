@@ -6,11 +6,14 @@
 // (editor/scoring.h) asks it of every club of a league.
 #pragma once
 
+#include "league/player.h"
 #include "league/team.h"
 #include "match/side.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 namespace zelvor::engine {
 
@@ -19,6 +22,33 @@ namespace zelvor::engine {
 /// each is a possession of such a five, the overtime passes without a point with a chance of at
 /// most 0.96 to the 13th: 0.59.
 inline constexpr double leastScoringChance = 0.04;
+
+/// Of a club of more players, only so many are looked at for its five who score most: those who
+/// score most from the field by their own figures. The rotation and the roster rule look at the
+/// same ones, and at no more than 3003 fives, however many a club holds.
+inline constexpr std::size_t mostToChooseFrom = 15;
+
+/// Points from the field a minute, by his own figures.
+inline double fieldPointsPerMinute(const StatLine& line) {
+    const double points = 2 * line.TwoPointAttempts * line.TwoPointPct +
+                          3 * line.ThreePointAttempts * line.ThreePointPct;
+    return line.Minutes > 0 && points > 0 ? points / line.Minutes : 0;
+}
+
+/// Keeps the `mostToChooseFrom` of `players` who score most from the field, in their order.
+template <class Player, class LineOf>
+void keepTheBestShooters(std::vector<Player>& players, LineOf lineOf) {
+    if (players.size() <= mostToChooseFrom)
+        return;
+    std::vector<Player> ranked = players;
+    std::stable_sort(ranked.begin(), ranked.end(), [&](const Player& one, const Player& other) {
+        return fieldPointsPerMinute(lineOf(one)) > fieldPointsPerMinute(lineOf(other));
+    });
+    ranked.resize(mostToChooseFrom);
+    std::erase_if(players, [&](const Player& player) {
+        return std::find(ranked.begin(), ranked.end(), player) == ranked.end();
+    });
+}
 
 /// The five defenders, as the possession meets them.
 struct Defenders {

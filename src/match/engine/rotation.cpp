@@ -159,13 +159,18 @@ void keepAScoringFive(Court& court, Squad& squad) {
         int place;
         double keepsBall, throws, shots, value;
     };
-    std::vector<Prospect> prospects;
+    std::vector<int> places;
     for (int place = 0; place < squad.size(); ++place)
-        if (place < playersOnCourt || canComeIn(squad[place])) {
-            const Attacker attacker = attackerOf(court, squad, squad[place]);
-            prospects.push_back({place, odds.keepsBall(attacker), attacker.throws, attacker.shots,
-                                 odds.shotValue(attacker)});
-        }
+        if (place < playersOnCourt || canComeIn(squad[place]))
+            places.push_back(place);
+    keepTheBestShooters(places,
+                        [&](int place) -> const StatLine& { return squad[place]->Statline; });
+    std::vector<Prospect> prospects;
+    for (int place : places) {
+        const Attacker attacker = attackerOf(court, squad, squad[place]);
+        prospects.push_back({place, odds.keepsBall(attacker), attacker.throws, attacker.shots,
+                             odds.shotValue(attacker)});
+    }
 
     std::array<int, playersOnCourt> chosen{}, best{};
     double bestChance = now;
