@@ -33,6 +33,11 @@ double perMinute(double figure, const StatLine& line) {
     return ratio(figure, line.Minutes).value_or(0);
 }
 
+/// A career makes him explosive by his tag, as it starts from the default league, or keeps him so.
+bool isExplosive(const PlayerRecord& player) {
+    return player.has(Trait::Explosive) || enumFrom<Trait>(player.ImportTag) == Trait::Explosive;
+}
+
 /// A player or rookie as the rule reads him, with an edit that is tried undone.
 struct Athlete {
     const PlayerRecord* figures;
@@ -181,7 +186,7 @@ Prospect prospectOf(const Athlete& athlete, const Setting& setting, const Posses
     Prospect prospect{&athlete, odds.keepsBall(attacker), attacker.throws};
 
     constexpr Night plain{1, 1, 1};
-    const bool explosive = player.has(Trait::Explosive);
+    const bool explosive = isExplosive(player);
     const std::array nights{explosive ? hotNight : plain, coldNight};
     const std::span<const int> levels =
         setting.userAttacks ? std::span(intensities) : std::span(&unmoved, 1);
@@ -231,15 +236,13 @@ double worstShare(const FiveOf& five) {
             break;
         share = next;
     }
+    if (!anyShots)
+        return PossessionOdds::courtShare(shots, values);
     // The handing over of thousandths is reckoned at the best value of any way.
-    for (int slot = 0; slot < playersOnCourt; ++slot)
-        values[slot] =
-            std::max(values[slot], std::ranges::max(five[slot]->played(), {}, &Way::value).value);
-    if (anyShots) {
-        const double best = std::ranges::max(values);
-        return std::max(share - 2.0 / 1000 * best, 0.0);
-    }
-    return PossessionOdds::courtShare(shots, values);
+    double best = 0;
+    for (const Prospect* prospect : five)
+        best = std::max(best, std::ranges::max(prospect->played(), {}, &Way::value).value);
+    return std::max(share - 2.0 / 1000 * best, 0.0);
 }
 
 double chanceOf(const FiveOf& five, const PossessionOdds& odds) {

@@ -3,7 +3,9 @@
 // In overtime the rotation brings on a club's five that scores most whenever the five on the
 // court could hardly score (match/engine/rotation.h), so a game the program plays on its own is
 // settled when each club can field five who score: the rule asks that of every club. The defence
-// is the league's best at its hardest, so trades and signings cannot make it worse.
+// is the league's best at its hardest, so trades and signings cannot make it worse; what a
+// career's seasons of development and its new draft classes make of the figures, the rule does
+// not foresee.
 // docs/roster-file.md tells file authors what the rule asks of them.
 #pragma once
 

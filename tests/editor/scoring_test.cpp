@@ -309,6 +309,28 @@ TEST(Scoring, AClubOfHundredsIsJudgedByItsFifteenWhoScoreMost) {
     EXPECT_EQ(fault->club, 1);
 }
 
+// A file makes a player explosive by his tag, which a career turns into the trait; his cold night
+// counts either way, also for a five of whom nobody takes a shot, where the last man shoots.
+TEST(Scoring, AnExplosivePlayerIsReckonedOnHisColdNight) {
+    const auto worstOf = [](bool shooters, auto mark) {
+        DefaultLeague defaults = sampleDefaults();
+        for (PlayerRecord& player : defaults.players) {
+            if (!shooters)
+                player.Statline = {.TwoPointPct = 0.6, .Steals = 1, .Blocks = 1};
+            mark(player);
+        }
+        return worstScoringChance(defaults);
+    };
+    const auto plain = [](PlayerRecord&) {};
+    const auto tagged = [](PlayerRecord& player) { player.ImportTag = "EX"; };
+    const auto marked = [](PlayerRecord& player) { player.Traits[Trait::Explosive] = 1; };
+    for (const bool shooters : {true, false}) {
+        const double cold = worstOf(shooters, tagged);
+        EXPECT_LT(cold, worstOf(shooters, plain) * 0.95) << shooters;
+        EXPECT_EQ(cold, worstOf(shooters, marked)) << shooters;
+    }
+}
+
 TEST(Scoring, EveryHeadCoachWhomTheUserCanHireCounts) {
     const double plain = worstScoringChance(sampleDefaults());
     EXPECT_GE(plain, 0.05); // The built-in league, with room to spare.

@@ -112,17 +112,16 @@ void requireEveryClubScores(const DefaultLeague& defaults, std::size_t pick, Ran
     first.vars.DefenceSetId = 1 + static_cast<int>(pick / 2 % defenceSetCount);
     applyDefenceSet(first);
 
+    // The games are set up and not started: nobody's night or coach counts, as if all were plain.
     for (TeamId club = 1; club < first.teamCount(); ++club) {
-        League league = first;
-        league.Schedule.at(league.vars.NextGameIndex) = {club, 0};
+        first.Schedule.at(first.vars.NextGameIndex) = {club, 0};
         Match match;
-        fuzz::require(setUpGame(league, random, match) == SetUpResult::Ready, "no game is played");
+        fuzz::require(setUpGame(first, random, match) == SetUpResult::Ready, "no game is played");
         std::stable_partition(match.Away.begin(), match.Away.end(), [&](PlayerId id) {
             return std::ranges::find(ranked, id) != ranked.end();
         });
-        startGame(league, random, match);
         match.clock = {PeriodName::Overtime, 1, 5, 0};
-        engine::Court court(league, random, match);
+        engine::Court court(first, random, match);
         engine::Squad& attack = court.squads[Side::Home];
         engine::keepAScoringFive(court, attack);
         const double chance =
@@ -280,10 +279,13 @@ std::string mutated(std::string_view text, std::size_t most, std::minstd_rand& r
         return std::string(text);
 
     if (below(8) == 0) {
-        // A run of up to all lines, so that a few copies reach the most that is taken.
+        // A run of up to all lines, up to 16 times over, so that files reach the most that is
+        // taken.
         const std::size_t from = below(lines.size()), count = 1 + below(lines.size() - from);
         const std::vector<std::string> run(lines.begin() + from, lines.begin() + from + count);
-        lines.insert(lines.begin() + below(lines.size() + 1), run.begin(), run.end());
+        const std::size_t at = below(lines.size() + 1);
+        for (std::size_t copies = 1 + below(16); copies > 0; --copies)
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), run.begin(), run.end());
     } else {
         const std::size_t figure = below(figureCount), players = 1 + below(16);
         const double most = mostOf[figure];
@@ -303,9 +305,11 @@ std::string mutated(std::string_view text, std::size_t most, std::minstd_rand& r
             line = fmt::format("{}", fmt::join(fields, ","));
         }
     }
+    // Cut where a line ends, so that a file that grew too long stays sound.
     std::string result = fmt::format("{}", fmt::join(lines, "\n"));
     if (result.size() > most)
-        result.resize(most);
+        result.resize(result.rfind('\n', most) == std::string::npos ? most
+                                                                    : result.rfind('\n', most));
     return result;
 }
 

@@ -36,6 +36,8 @@ inline double fieldPointsPerMinute(const StatLine& line) {
 }
 
 /// Keeps the `mostToChooseFrom` of `players` who score most from the field, in their order.
+/// `lineOf` gives a player's stat line as the default league holds it, before the night of an
+/// explosive player; a head coach's influence scales every player's accuracies alike.
 template <class Player, class LineOf>
 void keepTheBestShooters(std::vector<Player>& players, LineOf lineOf) {
     if (players.size() <= mostToChooseFrom)

@@ -7,6 +7,7 @@
 #include <bit>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -163,8 +164,16 @@ void keepAScoringFive(Court& court, Squad& squad) {
     for (int place = 0; place < squad.size(); ++place)
         if (place < playersOnCourt || canComeIn(squad[place]))
             places.push_back(place);
-    keepTheBestShooters(places,
-                        [&](int place) -> const StatLine& { return squad[place]->Statline; });
+    keepTheBestShooters(places, [&](int place) {
+        const PlayerRecord& player = *squad[place].record;
+        StatLine line = player.Statline;
+        if (const auto& plain = player.HotSaved)
+            std::tie(line.TwoPointAttempts, line.ThreePointAttempts, line.TwoPointPct,
+                     line.ThreePointPct) =
+                std::tie(plain->TwoPointAttempts, plain->ThreePointAttempts, plain->TwoPointPct,
+                         plain->ThreePointPct);
+        return line;
+    });
     std::vector<Prospect> prospects;
     for (int place : places) {
         const Attacker attacker = attackerOf(court, squad, squad[place]);

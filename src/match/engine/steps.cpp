@@ -106,10 +106,12 @@ void MoveTime(Court& court) {
     for (Squad& squad : court.squads)
         if (squad.rotatesByItself)
             CPUsubs(court, squad);
+    // The second round meets the five that the other side has just brought on.
     if (match.clock.inOvertime())
-        for (Squad& squad : court.squads)
-            if (squad.rotatesByItself)
-                keepAScoringFive(court, squad);
+        for (int round = 0; round < 2; ++round)
+            for (Squad& squad : court.squads)
+                if (squad.rotatesByItself)
+                    keepAScoringFive(court, squad);
     if (timed) {
         const double seconds = match.clock.run(stepLength(court));
         for (const Squad& squad : court.squads)
