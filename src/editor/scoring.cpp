@@ -278,20 +278,14 @@ BestFive bestFiveOf(std::vector<Prospect>& club, const PossessionOdds& odds, boo
     if (!exact && best.chance >= least)
         return best;
 
-    const auto choose = [&](auto& self, int slot, int from) -> void {
-        if (slot == playersOnCourt) {
-            if (const double chance = chanceOf(five, odds); chance > best.chance)
-                best = {chance, five};
-            return;
-        }
-        // Short of the exact figure, any five who score enough will do.
-        for (int index = from;
-             index <= count - (playersOnCourt - slot) && (exact || best.chance < least); ++index) {
-            five[slot] = &club[index];
-            self(self, slot + 1, index + 1);
-        }
-    };
-    choose(choose, 0, 0);
+    // Short of the exact figure, any five who score enough will do.
+    engine::forEachFive(count, [&](const std::array<int, playersOnCourt>& places) {
+        for (int slot = 0; slot < playersOnCourt; ++slot)
+            five[slot] = &club[places[slot]];
+        if (const double chance = chanceOf(five, odds); chance > best.chance)
+            best = {chance, five};
+        return exact || best.chance < least;
+    });
     return best;
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace zelvor::engine {
@@ -50,6 +51,25 @@ void keepTheBestShooters(std::vector<Player>& players, LineOf lineOf) {
     std::erase_if(players, [&](const Player& player) {
         return std::find(ranked.begin(), ranked.end(), player) == ranked.end();
     });
+}
+
+/// Calls `visit` with each choice of five of the places 0..`count` - 1, ascending, for as long as
+/// it returns true.
+template <class Visit>
+void forEachFive(int count, Visit visit) {
+    std::array<int, playersOnCourt> five{};
+    bool going = true;
+    const auto choose = [&](auto& self, int slot, int from) -> void {
+        if (slot == playersOnCourt) {
+            going = visit(std::as_const(five));
+            return;
+        }
+        for (int place = from; going && place <= count - (playersOnCourt - slot); ++place) {
+            five[slot] = place;
+            self(self, slot + 1, place + 1);
+        }
+    };
+    choose(choose, 0, 0);
 }
 
 /// The five defenders, as the possession meets them.

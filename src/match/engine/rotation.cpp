@@ -181,35 +181,27 @@ void keepAScoringFive(Court& court, Squad& squad) {
                              odds.shotValue(attacker)});
     }
 
-    std::array<int, playersOnCourt> chosen{}, best{};
+    std::array<int, playersOnCourt> best{};
     double bestChance = now;
-    const auto tryFive = [&] {
-        std::array<double, playersOnCourt> shots, values;
-        double keepBall = 1, throws = 0;
-        for (int slot = 0; slot < playersOnCourt; ++slot) {
-            const Prospect& prospect = prospects[chosen[slot]];
-            keepBall *= prospect.keepsBall;
-            throws += prospect.throws;
-            shots[slot] = prospect.shots;
-            values[slot] = prospect.value;
-        }
-        if (const double chance =
-                odds.chance(keepBall, throws, PossessionOdds::courtShare(shots, values));
-            chance > bestChance) {
-            bestChance = chance;
-            best = chosen;
-        }
-    };
-    const int count = static_cast<int>(prospects.size());
-    const auto choose = [&](auto& self, int slot, int from) -> void {
-        if (slot == playersOnCourt)
-            return tryFive();
-        for (int index = from; index <= count - (playersOnCourt - slot); ++index) {
-            chosen[slot] = index;
-            self(self, slot + 1, index + 1);
-        }
-    };
-    choose(choose, 0, 0);
+    forEachFive(
+        static_cast<int>(prospects.size()), [&](const std::array<int, playersOnCourt>& five) {
+            std::array<double, playersOnCourt> shots, values;
+            double keepBall = 1, throws = 0;
+            for (int slot = 0; slot < playersOnCourt; ++slot) {
+                const Prospect& prospect = prospects[five[slot]];
+                keepBall *= prospect.keepsBall;
+                throws += prospect.throws;
+                shots[slot] = prospect.shots;
+                values[slot] = prospect.value;
+            }
+            if (const double chance =
+                    odds.chance(keepBall, throws, PossessionOdds::courtShare(shots, values));
+                chance > bestChance) {
+                bestChance = chance;
+                best = five;
+            }
+            return true;
+        });
     if (bestChance == now)
         return;
 
