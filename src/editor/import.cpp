@@ -37,8 +37,8 @@ FileRow rowOf(const RosterFile& file, LineKind kind, int row, std::string name) 
 
 } // namespace
 
-Checked<DefaultLeague> leagueFrom(const RosterFile& file, const DefaultLeague& defaults,
-                                  Random& random) {
+Checked<DefaultLeague> importRoster(const RosterFile& file, const DefaultLeague& defaults,
+                                    Random& random) {
     DefaultLeague league = defaults;
     for (TeamId id = 0; const TeamLine& line : file.teams)
         overwrite(league.team(id++), line);
@@ -62,11 +62,6 @@ Checked<DefaultLeague> leagueFrom(const RosterFile& file, const DefaultLeague& d
     return league;
 }
 
-std::optional<DefaultLeague> importRoster(const RosterFile& file, const DefaultLeague& defaults,
-                                          Random& random) {
-    return leagueFrom(file, defaults, random).accepted();
-}
-
 NoWayToScore explained(const ScoringFault& fault, const RosterFile& file,
                        const DefaultLeague& league) {
     NoWayToScore refusal;
@@ -88,7 +83,7 @@ Checked<ImportedFile> importRosterText(std::string_view text, DefaultLeague& def
     const Checked<RosterFile> file = parseRosterFile(text);
     if (!file)
         return file.refusal();
-    Checked<DefaultLeague> imported = leagueFrom(*file, defaults, random);
+    Checked<DefaultLeague> imported = importRoster(*file, defaults, random);
     if (!imported)
         return imported.refusal();
     defaults = std::move(*imported);

@@ -10,13 +10,9 @@ class Random;
 
 /// The league that `file` makes of `defaults`, rebuilt and without the logos that the file names
 /// anew. Rows past the file's last stay. Refused if a team would be left with too few players, or
-/// five players with no way to score.
-Checked<DefaultLeague> leagueFrom(const RosterFile& file, const DefaultLeague& defaults,
-                                  Random& random);
-
-/// The same league, or nothing if the file is refused.
-std::optional<DefaultLeague> importRoster(const RosterFile& file, const DefaultLeague& defaults,
-                                          Random& random);
+/// a club that could hardly score.
+Checked<DefaultLeague> importRoster(const RosterFile& file, const DefaultLeague& defaults,
+                                    Random& random);
 
 /// The refusal of a `league` that `file` made, for `fault`: each player by the line that wrote
 /// him, or as one whom the file left as he was.

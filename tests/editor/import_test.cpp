@@ -21,7 +21,7 @@ class Import : public testing::Test {
 protected:
     std::optional<DefaultLeague> import(std::string_view text) {
         const auto file = parseRosterFile(text);
-        auto result = file ? importRoster(*file, defaults, random) : std::nullopt;
+        auto result = file ? importRoster(*file, defaults, random).accepted() : std::nullopt;
         if (result) {
             EXPECT_THAT(checkLeague(*result), testing::IsEmpty());
             for (const auto* table : {&result->players, &result->Rookies})

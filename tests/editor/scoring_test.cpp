@@ -63,7 +63,7 @@ std::optional<DefaultLeague> imported(const DefaultLeague& league) {
     std::vector<std::string> lines = rosterLinesOf(league);
     Random random(1);
     const auto file = parseRosterFile(rosterText(lines));
-    return file ? importRoster(*file, sampleDefaults(), random) : std::nullopt;
+    return file ? importRoster(*file, sampleDefaults(), random).accepted() : std::nullopt;
 }
 
 /// The figure furthest from `inside` towards `outside` that the import still takes.

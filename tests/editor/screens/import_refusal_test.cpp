@@ -127,7 +127,7 @@ TEST(ImportRefusal, AGameThatCouldNotEndNamesThePlayersByTheirLines) {
     const Checked<RosterFile> file = parseRosterFile(rosterText(lines));
     ASSERT_TRUE(file);
     Random random(1);
-    const DefaultLeague league = importRoster(*file, defaults, random).value();
+    const DefaultLeague league = importRoster(*file, defaults, random).accepted().value();
     const ScoringFault fault{.club = 0,
                              .culprits = {{false, 1, "两分出手 1，命中率 0"},
                                           {true, 0, "三分命中率 0"},
