@@ -9,6 +9,10 @@ namespace zelvor {
 
 inline constexpr int minutesPerGame = 48; ///< Without overtime.
 
+/// From this overtime on, far past any that a league of players who can score goes to, the engine
+/// ends the game itself (engine/steps.h): the first points win.
+inline constexpr int lastResortOvertime = 20;
+
 enum class PeriodName { First, Second, Third, Fourth, Overtime };
 constexpr auto textsOf(PeriodName) {
     return textTable("第1节", "第2节", "第3节", "第4节", "OT");
@@ -27,10 +31,17 @@ struct GameClock {
     bool inLastMinuteOfGame() const { return inLastPeriod() && gameMins == 0; }
     bool atPeriodStart() const { return gameSeconds == 60; }
     bool hasRunOut() const { return gameMins == 0 && gameSeconds <= 0; }
+    /// The game has gone so long that the engine's last resort ends it.
+    bool inLastResort() const { return OTVariable >= lastResortOvertime; }
 
     /// Takes a step's length off the clock and returns the seconds that count as played: none for
     /// the step that is cut short by the buzzer.
     double run(double seconds);
+    /// Ends the period now, as if its time had run out.
+    void runOut() {
+        gameMins = 0;
+        gameSeconds = 0;
+    }
 
     void startNextPeriod();
 

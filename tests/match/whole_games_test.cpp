@@ -140,6 +140,57 @@ TEST_F(WholeGames, FiveWithoutAnySkillStillFinishAGame) {
     });
 }
 
+/// Clubs as trades can leave them, of whom nobody can score: players who have never played,
+/// shooters who are always blocked, and players who steal, block, lose the ball and draw fouls as
+/// much as a roster file may write it. All make nothing, and guard so closely that not even a
+/// lucky shot falls.
+struct Hopeless {
+    const char* name;
+    StatLine line;
+};
+const Hopeless hopelessClubs[] = {
+    {"never played", {}},
+    {"blocked", {.TwoPointAttempts = 50, .Blocks = 50}},
+    {"the worst a file allows",
+     {.Turnovers = 50, .FreeThrowAttempts = 50, .TwoPointAttempts = 50, .ThreePointAttempts = 50,
+      .Steals = 50, .Blocks = 50}},
+};
+
+TEST_F(WholeGames, ClubsWhoCannotScoreEndTheirGameInTheLastResortsFirstOvertime) {
+    const League start = league;
+    for (const Hopeless& clubs : hopelessClubs)
+        for (const RunMode mode : {RunMode::SimulateAll, RunMode::Watch})
+            for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+                SCOPED_TRACE(testing::Message() << clubs.name << ", mode " << int(mode)
+                                                << ", seed " << seed);
+                league = start;
+                random = Random(seed);
+                for (TeamId club : {0, 1})
+                    for (PlayerId id : league.roster(club)) {
+                        league.player(id).Statline = clubs.line;
+                        league.player(id).Defence = 100;
+                    }
+                // In a watched game the user changes nothing.
+                league.vars.RunMode = mode;
+                setUp(seed % 2 ? 0 : 1, seed % 2 ? 1 : 0);
+                startGame(league, random, match);
+                while (!match.isOver() && match.clock.OTVariable <= 30) {
+                    resumePlay(league, random, match);
+                    playPeriod(league, random, match);
+                    endPeriod(league, random, match);
+                }
+                ASSERT_TRUE(match.isOver());
+                EXPECT_EQ(match.clock.OTVariable, lastResortOvertime);
+                EXPECT_EQ(std::min(match.HomeScoreVar, match.AwayScoreVar), 0);
+                EXPECT_NE(match.HomeScoreVar, match.AwayScoreVar);
+                for (Side side : bothSides)
+                    EXPECT_EQ(teamTotals(league, match.lineup(side)).pointsScored(),
+                              match.score(side));
+                bookGame(league, random, match);
+                EXPECT_THAT(checkLeague(league), IsEmpty());
+            }
+}
+
 TEST_F(WholeGames, ASideOfFourIsRefusedAndNothingChanges) {
     league.Schedule[0] = {0, 1};
     league.roster(1).resize(4);

@@ -41,7 +41,8 @@ Play FreeThrows(Court& court) {
     // Only the first throw after the lineup window takes clock time; the next ones are free again.
     match.Skiptime = true;
     PlayerRecord& shooter = court.league.player(match.FTPID);
-    const bool made = shooter.Statline.FreeThrowPct * 1000 >= court.random.real(0, 1000);
+    const bool made = shooter.Statline.FreeThrowPct * 1000 >= court.random.real(0, 1000) ||
+                      match.clock.inLastResort();
     ++shooter.Game.FreeThrowAttempts;
     shooter.Game.FreeThrowsMade += made;
     match.score(match.possesion) += made;

@@ -59,6 +59,8 @@ Play TurnOverOutcome(Court& court, int slot) {
 } // namespace
 
 Play StartPossesion(Court& court) {
+    if (court.match.clock.inLastResort())
+        return offense(court);
     const Squad& attack = court.attack();
     const Squad& defence = court.defence();
 

@@ -42,7 +42,8 @@ public:
             base_ /= fouledShotDivisor;
         }
         const double roll = random_.between(1, 1000) + contested + tiredness(shooter_.Energy);
-        return (three_ ? threePointChance() : twoPointChance()) > roll ? made() : missed();
+        const bool goesIn = (three_ ? threePointChance() : twoPointChance()) > roll;
+        return goesIn || match_.clock.inLastResort() ? made() : missed();
     }
 
 private:
@@ -122,6 +123,8 @@ private:
     }
 
     std::optional<int> block() {
+        if (match_.clock.inLastResort())
+            return std::nullopt;
         const int factor = blockFactor(three_, defence_.DefenceSet.Block);
         for (int slot = 0; slot < playersOnCourt; ++slot)
             if (defence_[slot].blocks * factor > random_.between(1, 1000))

@@ -119,6 +119,8 @@ void MoveTime(Court& court) {
     }
 
     match.post(NextGamePlayChoice(court));
+    if (match.clock.inLastResort() && match.HomeScoreVar != match.AwayScoreVar)
+        match.clock.runOut();
     // Free throws and rebounds that are due at the buzzer are still played.
     if (match.clock.hasRunOut() && !match.Skiptime)
         match.stage = MatchStage::PeriodOver;

@@ -6,6 +6,13 @@
 namespace zelvor::engine {
 
 /// One whole step: injuries, rotation, clock and energy, then the play that is due.
+///
+/// The last resort. A tied game goes on while neither five can score, and trades, injuries and
+/// seasons can bring together clubs that cannot, which no rule of their rosters foresees. So from
+/// the `lastResortOvertime` on, nothing takes the ball from an attack before its shot (no steal,
+/// turnover or block), every shot and free throw goes in, and the first points end the game.
+/// Fouls that cut an attack short give free throws from the defence's fifth in the period on, and
+/// no step lasts more than 24 seconds, so the side with the ball scores within two minutes.
 void MoveTime(Court& court);
 
 /// A steal or a turnover, or else `offense`.
