@@ -5,6 +5,7 @@
 #include "match/booking.h"
 #include "match/engine.h"
 #include "platform/random.h"
+#include "support/sample_league.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +78,31 @@ void DrawsOfOneGame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(DrawsOfOneGame)->Unit(benchmark::kMicrosecond);
+
+/// A simulated game between two clubs of players who have never played and whom nobody can score
+/// against. Only the engine's last resort ends it, in the 20th overtime, after the rotation has
+/// looked for a five who could score at every step of the overtimes before. The target is a
+/// second.
+void GameThatOnlyTheLastResortEnds(benchmark::State& state) {
+    League start = sampleLeague();
+    for (TeamId club : {0, 1})
+        for (PlayerId id : start.roster(club)) {
+            start.player(id).Statline = {};
+            start.player(id).Defence = 100;
+        }
+    start.Schedule.front() = {0, 1};
+    Random random(1);
+    int overtimes = 0;
+    for ([[maybe_unused]] auto round : state) {
+        League league = start;
+        Match match;
+        setUpGame(league, random, match);
+        playToBuzzer(league, random, match);
+        overtimes = match.clock.OTVariable;
+    }
+    state.counters["overtimes"] = overtimes;
+}
+BENCHMARK(GameThatOnlyTheLastResortEnds)->Unit(benchmark::kMillisecond);
 
 /// Eighty games a team, with all their booking and the players' development.
 void RegularSeason(benchmark::State& state) {

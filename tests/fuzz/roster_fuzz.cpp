@@ -50,9 +50,9 @@ DefaultLeague smallDefaults() {
     return defaults;
 }
 
-/// A tied game goes into overtime after overtime. A league that the import takes must settle
-/// it long before this many: docs/roster-file.md gives the odds.
-constexpr int mostOvertimes = 40;
+/// A tied game goes into overtime after overtime. A league that the import takes must settle it
+/// long before the engine's last resort ends it: docs/roster-file.md gives the odds.
+constexpr int mostOvertimes = lastResortOvertime;
 
 /// A game of team 0 against team 1, to which the file's first players belong, watched by the
 /// user of team 0 so that he keeps his five on the court, with the pace at its slowest.
@@ -66,7 +66,7 @@ void playAGame(const DefaultLeague& defaults, Random& random) {
     fuzz::require(setUpGame(league, random, match) == SetUpResult::Ready, "no game is played");
     startGame(league, random, match);
     while (!match.isOver()) {
-        fuzz::require(match.clock.OTVariable < mostOvertimes, "a game does not end");
+        fuzz::require(match.clock.OTVariable < mostOvertimes, "a game needs the last resort");
         resumePlay(league, random, match);
         match.TimeManagement = PaceOrder::Slow;
         playPeriod(league, random, match);

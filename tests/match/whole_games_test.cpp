@@ -152,8 +152,12 @@ const Hopeless hopelessClubs[] = {
     {"never played", {}},
     {"blocked", {.TwoPointAttempts = 50, .Blocks = 50}},
     {"the worst a file allows",
-     {.Turnovers = 50, .FreeThrowAttempts = 50, .TwoPointAttempts = 50, .ThreePointAttempts = 50,
-      .Steals = 50, .Blocks = 50}},
+     {.Turnovers = 50,
+      .FreeThrowAttempts = 50,
+      .TwoPointAttempts = 50,
+      .ThreePointAttempts = 50,
+      .Steals = 50,
+      .Blocks = 50}},
 };
 
 TEST_F(WholeGames, ClubsWhoCannotScoreEndTheirGameInTheLastResortsFirstOvertime) {
@@ -161,8 +165,9 @@ TEST_F(WholeGames, ClubsWhoCannotScoreEndTheirGameInTheLastResortsFirstOvertime)
     for (const Hopeless& clubs : hopelessClubs)
         for (const RunMode mode : {RunMode::SimulateAll, RunMode::Watch})
             for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-                SCOPED_TRACE(testing::Message() << clubs.name << ", mode " << int(mode)
-                                                << ", seed " << seed);
+                SCOPED_TRACE(testing::Message()
+                             << clubs.name << (mode == RunMode::Watch ? ", watched" : ", simulated")
+                             << ", seed " << seed);
                 league = start;
                 random = Random(seed);
                 for (TeamId club : {0, 1})
