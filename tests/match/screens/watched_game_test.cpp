@@ -206,6 +206,18 @@ TEST_F(WatchedGame, PlayGoesOnUnderTheCoachingPageWhichNeverRestartsAFinishedGam
     EXPECT_EQ(league().userTeam().gamesPlayed(), 1);
 }
 
+TEST_F(WatchedGame, AGameThatNobodyCanScoreInEndsInItsTwentiethOvertimeAndIsBooked) {
+    for (PlayerRecord& player : league().players) {
+        player.Statline = {}; // None has played.
+        player.Defence = 100;
+    }
+    watch();
+    watchToTheBuzzer();
+    EXPECT_EQ(day().match.clock.OTVariable, lastResortOvertime);
+    EXPECT_TRUE(shows("NextGameBtnToday"));
+    EXPECT_EQ(league().userTeam().gamesPlayed(), 1);
+}
+
 TEST_F(WatchedGame, TheTacticsPageGivesOrdersAndEndsWithItsGame) {
     league().vars.ActionPoints = 11;
     watch();
