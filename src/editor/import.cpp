@@ -67,13 +67,19 @@ NoWayToScore explained(const ScoringFault& fault, const RosterFile& file,
     NoWayToScore refusal;
     if (fault.club && *fault.club >= 0 && *fault.club < league.teamCount())
         refusal.club = league.team(*fault.club).ClubName;
+    const auto nameIn = [](const auto& table, int row) {
+        return row >= 0 && row < std::ssize(table) ? std::optional(fullName(table[row]))
+                                                   : std::nullopt;
+    };
     for (const ScoringCulprit& culprit : fault.culprits) {
-        const std::vector<PlayerRecord>& table = culprit.rookie ? league.Rookies : league.players;
-        if (culprit.row < 0 || culprit.row >= std::ssize(table))
+        const std::optional<std::string> name =
+            culprit.kind == LineKind::Coach    ? nameIn(league.Coaches, culprit.row)
+            : culprit.kind == LineKind::Rookie ? nameIn(league.Rookies, culprit.row)
+                                               : nameIn(league.players, culprit.row);
+        if (!name)
             continue; // No line and no name to give.
-        const LineKind kind = culprit.rookie ? LineKind::Rookie : LineKind::Player;
         refusal.culprits.push_back(
-            {rowOf(file, kind, culprit.row, fullName(table[culprit.row])), culprit.what});
+            {rowOf(file, culprit.kind, culprit.row, std::move(*name)), culprit.what});
     }
     return refusal;
 }

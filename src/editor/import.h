@@ -14,8 +14,8 @@ class Random;
 Checked<DefaultLeague> importRoster(const RosterFile& file, const DefaultLeague& defaults,
                                     Random& random);
 
-/// The refusal of a `league` that `file` made, for `fault`: each player by the line that wrote
-/// him, or as one whom the file left as he was.
+/// The refusal of a `league` that `file` made, for `fault`: each player or coach by the line that
+/// wrote him, or as one whom the file left as he was.
 NoWayToScore explained(const ScoringFault& fault, const RosterFile& file,
                        const DefaultLeague& league);
 

@@ -50,8 +50,8 @@ struct TooFewPlayers {
     int players;
 };
 
-/// A player or rookie who has a part in a game that could not end, and what in his line gives it
-/// to him.
+/// A player, rookie or coach who has a part in a game that could not end, and all that in his line
+/// gives it to him.
 struct Culprit {
     FileRow row;
     std::string what;
@@ -60,7 +60,7 @@ struct Culprit {
 /// A league in which some five could hardly ever score, so that a tied game might never end.
 struct NoWayToScore {
     std::optional<std::string> club; ///< Whose five they are, if they are one club's.
-    std::vector<Culprit> culprits;
+    std::vector<Culprit> culprits;   ///< Each person once.
 };
 
 using ImportRefusal = std::variant<TooFewLines, NothingToImport, NotUtf8, BadField, TooManyTeams,

@@ -91,24 +91,44 @@ Leaders leadersIn(std::span<const Athlete> athletes,
     return leaders;
 }
 
-/// The most that a coach whom the user can hire does for the figures of a skill.
-double mostCoaching(const DefaultLeague& defaults, CoachSkill skill) {
+/// The skills of a head coach that the rule reckons with.
+constexpr CoachSkill taughtSkills[] = {CoachSkill::DefenceCoaching,
+                                       CoachSkill::BallMovementCoaching};
+
+/// The row of the coach who teaches `skill` most, the first of equals, where he teaches it beyond
+/// what a coach of a career reaches.
+std::optional<int> teacherOf(const DefaultLeague& defaults, CoachSkill skill) {
+    std::optional<int> teacher;
     double most = topCoachSkill;
-    for (const CoachRecord& coach : defaults.Coaches)
-        most = std::max(most, coach.Skills[skill]);
-    return coachingFactor(most);
+    for (int row = 0; row < std::ssize(defaults.Coaches); ++row)
+        if (const double taught = defaults.Coaches[row].Skills[skill]; taught > most) {
+            most = taught;
+            teacher = row;
+        }
+    return teacher;
+}
+
+/// Of each skill that the rule reckons with, the most that a coach whom the user can hire
+/// teaches.
+CoachSkills teachingOf(const DefaultLeague& defaults) {
+    CoachSkills most;
+    for (const CoachSkill skill : taughtSkills) {
+        const std::optional<int> teacher = teacherOf(defaults, skill);
+        most[skill] = teacher ? defaults.Coaches[*teacher].Skills[skill] : topCoachSkill;
+    }
+    return most;
 }
 
 /// The league's defence at its hardest: its five who steal most and its five who block most, as
 /// the head coach who teaches defence most makes them, and its best defender on every shooter,
 /// all at the hardest intensity.
 struct LeagueDefence {
-    LeagueDefence(const DefaultLeague& defaults, std::span<const Athlete> athletes)
+    LeagueDefence(std::span<const Athlete> athletes, const CoachSkills& teaching)
         : steals(leadersIn(athletes,
                            [](const StatLine& line) { return perMinute(line.Steals, line); })),
           blocks(leadersIn(athletes,
                            [](const StatLine& line) { return perMinute(line.Blocks, line); })),
-          scale(mostCoaching(defaults, CoachSkill::DefenceCoaching)) {
+          scale(coachingFactor(teaching[CoachSkill::DefenceCoaching])) {
         for (const Athlete& athlete : athletes)
             bestDefence = std::max(bestDefence, athlete.figures->Defence);
     }
@@ -142,10 +162,10 @@ struct Setting {
 /// Against the user: his set, and the shooter double-teamed by one of two teams. As the user's
 /// club: the set's own turnovers and shots, the slow pace away from home, and no head coach, or
 /// the one who teaches ball movement most, whose players lose the ball most.
-std::vector<Setting> settingsOf(const DefaultLeague& defaults) {
+std::vector<Setting> settingsOf(const CoachSkills& teaching) {
     using namespace engine;
     std::vector<Setting> settings{{}};
-    const double fumbling = mostCoaching(defaults, CoachSkill::BallMovementCoaching);
+    const double fumbling = coachingFactor(teaching[CoachSkill::BallMovementCoaching]);
     for (const DefenceModifiers& set : defenceSetChoices()) {
         settings.push_back({.defence = set, .shotBase = plainShot + openManBonus - doubleTeamCost});
         settings.push_back({.ownTurnover = set.UserTurnover,
@@ -305,9 +325,9 @@ enum class Search {
     Exact,      ///< The least chance of every club.
 };
 
-Verdict judge(const DefaultLeague& defaults, const Athletes& athletes, double least,
-              Search search) {
-    const LeagueDefence defence(defaults, athletes.all());
+Verdict judge(const DefaultLeague& defaults, const Athletes& athletes, const CoachSkills& teaching,
+              double least, Search search) {
+    const LeagueDefence defence(athletes.all(), teaching);
     std::vector<std::vector<const Athlete*>> clubs(defaults.teamCount());
     for (const Athlete& athlete : athletes.all())
         if (!athlete.rookie && defaults.hasTeam(athlete.figures->TeamId))
@@ -319,7 +339,7 @@ Verdict judge(const DefaultLeague& defaults, const Athletes& athletes, double le
 
     Verdict verdict;
     std::vector<Prospect> prospects;
-    for (const Setting& setting : settingsOf(defaults)) {
+    for (const Setting& setting : settingsOf(teaching)) {
         const PossessionOdds odds(defence.against(setting.defence), setting.ownTurnover,
                                   engine::bestTwoPointChance);
         for (TeamId club = 0; club < defaults.teamCount(); ++club) {
@@ -373,36 +393,87 @@ std::string shootingOf(const StatLine& line, double keepsBall) {
     return text;
 }
 
+/// A coach who teaches a skill beyond a career's coach, and which.
+struct Teacher {
+    CoachSkill skill;
+    int row;
+};
+
+/// The coaches whose teaching beyond a career's tips a league out of the rule: where they taught
+/// as a career's coach at most does, it would keep to it. Each is tried alone, and if none tips
+/// it alone, all together.
+std::vector<Teacher> tippingTeachers(const DefaultLeague& defaults, const Athletes& athletes,
+                                     const CoachSkills& teaching) {
+    std::vector<Teacher> beyond;
+    for (const CoachSkill skill : taughtSkills)
+        if (const std::optional<int> row = teacherOf(defaults, skill))
+            beyond.push_back({skill, *row});
+    const auto keptWithout = [&](std::span<const Teacher> teachers) {
+        CoachSkills held = teaching;
+        for (const Teacher& teacher : teachers)
+            held[teacher.skill] = topCoachSkill;
+        return judge(defaults, athletes, held, leastScoringChance, Search::FirstFault).worst >=
+               leastScoringChance;
+    };
+    std::vector<Teacher> tipping;
+    for (const Teacher& teacher : beyond)
+        if (keptWithout(std::span(&teacher, 1)))
+            tipping.push_back(teacher);
+    if (tipping.empty() && beyond.size() > 1 && keptWithout(beyond))
+        tipping = beyond;
+    return tipping;
+}
+
 } // namespace
 
 double worstScoringChance(const DefaultLeague& defaults) {
-    return judge(defaults, Athletes(defaults, nullptr, nullptr), 1, Search::Exact).worst;
+    return judge(defaults, Athletes(defaults, nullptr, nullptr), teachingOf(defaults), 1,
+                 Search::Exact)
+        .worst;
 }
 
 bool everyClubCanScore(const DefaultLeague& defaults, double least) {
-    return judge(defaults, Athletes(defaults, nullptr, nullptr), least, Search::FirstFault).worst >=
-           least;
+    return judge(defaults, Athletes(defaults, nullptr, nullptr), teachingOf(defaults), least,
+                 Search::FirstFault)
+               .worst >= least;
 }
 
 std::optional<ScoringFault> scoringFault(const DefaultLeague& defaults) {
     const Athletes athletes(defaults, nullptr, nullptr);
-    const Verdict verdict = judge(defaults, athletes, leastScoringChance, Search::FirstFault);
+    const CoachSkills teaching = teachingOf(defaults);
+    const Verdict verdict =
+        judge(defaults, athletes, teaching, leastScoringChance, Search::FirstFault);
     if (verdict.worst >= leastScoringChance)
         return std::nullopt;
 
     ScoringFault fault{.club = verdict.club};
-    const auto name = [&](const Athlete& athlete, std::string what) {
-        fault.culprits.push_back({athlete.rookie, athlete.row, std::move(what)});
+    // A person is named once, with all that gives him his part.
+    const auto name = [&](LineKind kind, int row, const std::string& what) {
+        const auto named = std::ranges::find_if(fault.culprits, [&](const ScoringCulprit& culprit) {
+            return culprit.kind == kind && culprit.row == row;
+        });
+        if (named == fault.culprits.end())
+            fault.culprits.push_back({kind, row, what});
+        else
+            named->what += "，" + what;
     };
+    const auto nameAthlete = [&](const Athlete& athlete, const std::string& what) {
+        name(athlete.rookie ? LineKind::Rookie : LineKind::Player, athlete.row, what);
+    };
+    // A coach who tips the league comes first: his line alone would let it keep to the rule.
+    for (const auto& [skill, row] : tippingTeachers(defaults, athletes, teaching))
+        name(LineKind::Coach, row,
+             fmt::format("{} {}", textOf(skill), figure(defaults.Coaches[row].Skills[skill])));
     for (int slot = 0; slot < playersOnCourt; ++slot)
         if (const Athlete* athlete = verdict.five[slot])
-            name(*athlete, shootingOf(athlete->figures->Statline, verdict.keepsBall[slot]));
+            nameAthlete(*athlete, shootingOf(athlete->figures->Statline, verdict.keepsBall[slot]));
     // The defenders are named where they stop most possessions by themselves.
-    const LeagueDefence defence(defaults, athletes.all());
+    const LeagueDefence defence(athletes.all(), teaching);
     const auto nameLeaders = [&](const Leaders& leaders, const char* what, double StatLine::*of) {
         for (const Athlete* athlete : leaders.who)
             if (athlete && leaders.figures[0] > 0)
-                name(*athlete, fmt::format("{} {}", what, figure(athlete->figures->Statline.*of)));
+                nameAthlete(*athlete,
+                            fmt::format("{} {}", what, figure(athlete->figures->Statline.*of)));
     };
     if (verdict.unblocked < stoppingDefence)
         nameLeaders(defence.blocks, "盖帽", &StatLine::Blocks);
@@ -413,12 +484,13 @@ std::optional<ScoringFault> scoringFault(const DefaultLeague& defaults) {
 
 bool editMayStand(const DefaultLeague& defaults, const PlayerRecord& edited,
                   const PlayerRecord& before) {
-    const double worst =
-        judge(defaults, Athletes(defaults, nullptr, nullptr), leastScoringChance, Search::Shortfall)
-            .worst;
+    const CoachSkills teaching = teachingOf(defaults);
+    const double worst = judge(defaults, Athletes(defaults, nullptr, nullptr), teaching,
+                               leastScoringChance, Search::Shortfall)
+                             .worst;
     return worst >= leastScoringChance ||
-           worst >= judge(defaults, Athletes(defaults, &edited, &before), leastScoringChance,
-                          Search::Shortfall)
+           worst >= judge(defaults, Athletes(defaults, &edited, &before), teaching,
+                          leastScoringChance, Search::Shortfall)
                         .worst;
 }
 

@@ -9,6 +9,7 @@
 // docs/roster-file.md tells file authors what the rule asks of them.
 #pragma once
 
+#include "editor/refusal.h"
 #include "league/league.h"
 #include "match/engine/possession_odds.h"
 
@@ -34,16 +35,17 @@ using engine::leastScoringChance;
 /// Every club can field five whose chance is at least `least`.
 bool everyClubCanScore(const DefaultLeague& defaults, double least = leastScoringChance);
 
-/// A player or rookie of the default league who has a part in a game that could not end, and
-/// what in his line gives it to him, in the game's words ("两分命中率 0").
+/// A player, rookie or coach of the default league who has a part in a game that could not end,
+/// and all that in his line gives it to him, in the game's words ("两分出手 3，命中率 0，盖帽 15").
 struct ScoringCulprit {
-    bool rookie; ///< A row of `Rookies`, else of `players`.
+    LineKind kind; ///< `Player`, `Rookie` or `Coach`: a row of `players`, `Rookies` or `Coaches`.
     int row;
     std::string what;
 };
 
-/// Why a league falls outside the rule: the club that could not score, and the players who make
-/// it so: its five who score most, and the defenders of the league who stop them.
+/// Why a league falls outside the rule: the club that could not score, and the people who make it
+/// so, each once: a coach whose teaching beyond a career's tips it, the club's five who score
+/// most, and the defenders of the league who stop them.
 struct ScoringFault {
     std::optional<TeamId> club;
     std::vector<ScoringCulprit> culprits;

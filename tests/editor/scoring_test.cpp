@@ -345,5 +345,32 @@ TEST(Scoring, EveryHeadCoachWhomTheUserCanHireCounts) {
     }
 }
 
+// A coach is named where his teaching beyond a career's tips the league: taught as a career's
+// coach at most teaches, it would keep to the rule. Where only both together would, both are.
+TEST(Scoring, ACoachIsNamedWhereHisTeachingTipsTheLeague) {
+    const struct {
+        double steals, turnovers;
+        std::vector<int> named;
+    } cases[] = {
+        {8, 4, {0}},    // Thieves, whom the coach of defence makes stop every club.
+        {4, 8, {0, 1}}, // Thieves and fumblers, whom only both together make so.
+        // Either makes them so by himself: the league keeps to the rule only without both.
+        {6, 10, {0, 1}},
+    };
+    for (const auto& [steals, turnovers, named] : cases) {
+        DefaultLeague defaults = leagueOf({.steals = steals, .turnovers = turnovers});
+        ASSERT_TRUE(everyClubCanScore(defaults));
+        defaults.Coaches[0].Skills[CoachSkill::DefenceCoaching] = 1000;
+        defaults.Coaches[1].Skills[CoachSkill::BallMovementCoaching] = 1000;
+        const std::optional<ScoringFault> fault = scoringFault(defaults);
+        ASSERT_TRUE(fault);
+        std::vector<int> coaches;
+        for (const ScoringCulprit& culprit : fault->culprits)
+            if (culprit.kind == LineKind::Coach)
+                coaches.push_back(culprit.row);
+        EXPECT_EQ(coaches, named) << steals << " steals, " << turnovers << " turnovers";
+    }
+}
+
 } // namespace
 } // namespace zelvor

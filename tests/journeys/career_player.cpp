@@ -5,6 +5,7 @@
 #include "match/screens/game_day.h"
 #include "season/off_season.h"
 #include "season/purchases.h"
+#include "season/season_end.h"
 
 #include <fmt/format.h>
 
@@ -217,9 +218,16 @@ void CareerPlayer::atDraft() {
     office_.draftBestRookie();
 }
 
-void CareerPlayer::quitAndContinue(const League& saved) {
+void CareerPlayer::quitAndContinue(League saved) {
     ++tally_.continues;
     game_.restart();
+    // Continued after the last game of the finals, the career closes the season on its way to the
+    // hub, as 完成 under that game's result does. Nothing draws before the close, so it draws what
+    // the close of the game that continues draws.
+    if (saved.playoffsStarted == PlayoffStage::EndOfYear) {
+        Random chance = game_.app().random;
+        closeSeason(saved, chance);
+    }
     continueCareer(game_, saved.vars.SaveSlotNumber);
     requireContinued(saved, league());
 }

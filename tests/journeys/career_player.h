@@ -64,8 +64,9 @@ private:
     void atChampion();
     void atTask();
     void atDraft();
-    /// Quits, continues, and expects to find `saved`.
-    void quitAndContinue(const League& saved);
+    /// Quits, continues, and expects to find `saved`, or the league that closing its season makes
+    /// of it.
+    void quitAndContinue(League saved);
 
     Driver& game_;
     FrontOffice office_{game_};

@@ -14,7 +14,7 @@ namespace {
 
 /// Names, texts and lists longer than this are cut, so that the status stays on the page.
 constexpr std::size_t longestShown = 24;
-/// So many players at most are named for a league in which a game could not end.
+/// So many people at most are named for a league in which a game could not end.
 constexpr std::size_t mostCulpritsNamed = 10;
 
 /// The fields of a "players" or "Rookies" line that can be wrong, by number.

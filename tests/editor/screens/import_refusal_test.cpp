@@ -119,6 +119,90 @@ TEST(ImportRefusal, AClubThatCouldHardlyScoreIsNamedWithTheLinesOfItsFive) {
     EXPECT_EQ(named, 5) << status;
 }
 
+/// A file that writes every player of `defaults` as he stands there.
+Lines playerLinesOf(const DefaultLeague& defaults) {
+    Lines lines;
+    for (const PlayerRecord& player : defaults.players)
+        lines.push_back("players," + athleteFields(player, player.TeamId));
+    return lines;
+}
+
+TEST(ImportRefusal, APersonIsNamedAndCountedOnceWhateverHisPart) {
+    // Of club 0, five hardly score and two of them block most; three players of other clubs block
+    // nearly as much, and five steal most: thirteen people, fifteen parts.
+    DefaultLeague defaults = sampleDefaults();
+    std::vector<PlayerRecord*> others;
+    int shooters = 0;
+    for (PlayerRecord& player : defaults.players) {
+        StatLine& line = player.Statline;
+        if (player.TeamId != 0) {
+            others.push_back(&player);
+            continue;
+        }
+        line.TwoPointAttempts = 3;
+        line.TwoPointPct = 0;
+        line.ThreePointAttempts = 0;
+        if (shooters < 5) {
+            line.TwoPointPct = 0.05;
+            line.Blocks = shooters < 2 ? 50 : 0.5;
+            player.LastName = fmt::format("Shooter{}", shooters++);
+        }
+    }
+    for (int place = 0; place < 8; ++place) {
+        PlayerRecord& other = *others[place];
+        other.LastName = fmt::format("Defender{}", place);
+        (place < 3 ? other.Statline.Blocks : other.Statline.Steals) = place < 3 ? 49 : 50;
+    }
+    const std::string status = statusOf(rosterText(playerLinesOf(defaults)));
+
+    ASSERT_THAT(status, testing::EndsWith("；另有 3 人")) << status;
+    const std::string named = status.substr(0, status.rfind("；另有"));
+    int parts = 0;
+    for (std::size_t at = 0; (at = named.find("；", at)) != std::string::npos; ++at)
+        ++parts;
+    EXPECT_EQ(parts + 1, 10) << status;
+    const auto timesNamed = [&](const std::string& name) {
+        int times = 0;
+        for (std::size_t at = 0; (at = named.find(name + "）", at)) != std::string::npos; ++at)
+            ++times;
+        return times;
+    };
+    for (int shooter = 0; shooter < 5; ++shooter)
+        EXPECT_EQ(timesNamed(fmt::format("Shooter{}", shooter)), 1) << status;
+    for (int defender = 0; defender < 3; ++defender)
+        EXPECT_EQ(timesNamed(fmt::format("Defender{}", defender)), 1) << status;
+    // One line, with all that gives him his part.
+    EXPECT_THAT(named, testing::ContainsRegex("Shooter0）两分出手 3，命中率 0.05，[^；]*盖帽 50"));
+}
+
+TEST(ImportRefusal, ACoachWhoseSkillTipsTheLeagueIsNamedByHisLine) {
+    // Three players who block 15, under a head coach who teaches defence as no coach of a career.
+    DefaultLeague defaults = sampleDefaults();
+    for (int row = 0; row < 3; ++row)
+        defaults.players[row].Statline.Blocks = 15;
+    const Lines blockers = playerLinesOf(defaults);
+    const std::string teacher = with(coachLine(), 12, "1000");
+    const auto withCoach = [&](const std::string& coach) {
+        Lines lines = blockers;
+        lines.push_back(coach);
+        return statusOf(rosterText(lines));
+    };
+    EXPECT_EQ(withCoach(with(coachLine(), 12, "100")), "taken");
+    const std::string status = withCoach(teacher);
+    EXPECT_THAT(status, testing::HasSubstr(
+                            fmt::format("第 {} 行（Ivo Fern）防守 1000；", blockers.size() + 1)));
+    // The five blockers are named too, and the players of the five that they stop.
+    EXPECT_THAT(status, testing::HasSubstr("盖帽 15"));
+
+    // Where the club could not score under any coach, he is no part of it.
+    Lines blanks = blockers;
+    for (std::size_t row = 0; row < defaults.players.size(); ++row)
+        if (defaults.players[row].TeamId == 3)
+            blanks[row] = with(with(blanks[row], 13, "0"), 15, "0");
+    blanks.push_back(teacher);
+    EXPECT_THAT(statusOf(rosterText(blanks)), testing::Not(testing::HasSubstr("Ivo Fern")));
+}
+
 TEST(ImportRefusal, AGameThatCouldNotEndNamesThePlayersByTheirLines) {
     // Two players and a rookie from the file, and a player whom it leaves as he was.
     const DefaultLeague defaults = sampleDefaults();
@@ -129,9 +213,9 @@ TEST(ImportRefusal, AGameThatCouldNotEndNamesThePlayersByTheirLines) {
     Random random(1);
     const DefaultLeague league = importRoster(*file, defaults, random).accepted().value();
     const ScoringFault fault{.club = 0,
-                             .culprits = {{false, 1, "两分出手 1，命中率 0"},
-                                          {true, 0, "三分命中率 0"},
-                                          {false, 7, "从不投篮"}}};
+                             .culprits = {{LineKind::Player, 1, "两分出手 1，命中率 0"},
+                                          {LineKind::Rookie, 0, "三分命中率 0"},
+                                          {LineKind::Player, 7, "从不投篮"}}};
     EXPECT_EQ(refusalText(explained(fault, *file, league)),
               "数据不完整：Gales 的五人阵容几乎得不了分，加时赛可能永远分不出胜负：第 4 行（Ivo "
               "Moss）两分出手 1，命中率 0；第 5 行（Abel Moss）三分命中率 0；" +
