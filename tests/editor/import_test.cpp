@@ -204,6 +204,23 @@ TEST_F(Import, AFileThatIsNotUtf8IsRefusedAndChangesNothing) {
     EXPECT_TRUE(import("\xEF\xBB\xBF" + rosterText({teamLine("Gales \xF0\x9F\x8F\x80")})));
 }
 
+// The address of the new franchise's logo is kept with the tables, and changes only with them.
+TEST_F(Import, AFileThatTheImportRefusesKeepsTheLogoAddress) {
+    const std::string logo = "NewFranchiseLogo,,,,,,http://a/new.png";
+    // A team left with 7 players, and five who block every shot; and a file that is taken.
+    for (Lines lines : {Lines(defaults.rosterSize(0) - 7, playerLine("-1")),
+                        Lines(5, replaced(playerLine(), ",0.25,", ",50,")), Lines{}}) {
+        const bool taken = lines.empty();
+        lines.push_back(logo);
+        DefaultLeague kept = defaults;
+        std::string logoUrl = "http://a/kept.png";
+        EXPECT_EQ(static_cast<bool>(importRosterText(rosterText(lines), kept, logoUrl, random)),
+                  taken);
+        EXPECT_TRUE(taken || kept == defaults);
+        EXPECT_EQ(logoUrl, taken ? "http://a/new.png" : "http://a/kept.png") << lines.size();
+    }
+}
+
 TEST_F(Import, ALeagueWithAClubThatCouldHardlyScoreIsRefused) {
     // Defence, turnovers, free throws tried and made, twos, threes, rebounds and the rest, steals,
     // blocks, stamina.

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ranges>
+#include <tuple>
 
 namespace zelvor {
 namespace {
@@ -285,6 +287,54 @@ TEST(Scoring, NoGameThatTheEngineCanSetUpGivesLessThanTheRuleReckons) {
         }
     // Such a game is the worst of all: the rule allows for nothing that cannot happen.
     EXPECT_NEAR(worst, least, 1e-12);
+}
+
+// As the user's club, a club attacks without a head coach, which leaves it 0.94 of its accuracies,
+// at the slow pace away from home, 50 off every shot, and with the intensities that share its
+// shots out worst. Here every player takes ten twos a game at 0.2 and does nothing else, and
+// defends at 40, which at the hardest intensity contests nothing; the user's own set that adds
+// nothing to his shots is then the worst of all settings.
+TEST(Scoring, AsTheUsersClubAClubIsReckonedAtTheSlowPaceAwayFromHome) {
+    DefaultLeague defaults = sampleDefaults();
+    for (auto* table : {&defaults.players, &defaults.Rookies})
+        for (PlayerRecord& athlete : *table) {
+            athlete.Statline = {.TwoPointAttempts = 10, .TwoPointPct = 0.2};
+            athlete.Defence = 40;
+            athlete.Traits = {};
+            athlete.ImportTag.clear();
+        }
+    // At the hardest intensity a defender fouls before the shot on a draw below 21 of 1000, the
+    // shooter's own man below 42, and on a two below 17 and 35; a fouled two of 0.2 never goes in.
+    const double noFoul = (1 - 0.042) * std::pow(1 - 0.021, 4);
+    const double notFouled = (1 - 0.035) * std::pow(1 - 0.017, 4);
+    // At the intensity of 5, 0.2 * 0.94 * 0.95 * (1000 - 50 - 60) = 158.954 beats a draw of 1 to
+    // 1000 plus 124.2 for the most tired 34 times; at -5, with 1.05, 51 times. The thousandths
+    // that the engine hands the shots out in cost 2 of the best of them.
+    EXPECT_NEAR(worstScoringChance(defaults), noFoul * notFouled * (0.034 - 0.002 * 0.051), 1e-12);
+}
+
+// A refused file names the defenders who stop a club by themselves: here the five of the league
+// who block most, by their blocks, and not the five who steal most.
+TEST(Scoring, TheFiveWhoBlockMostAreNamedByTheirBlocks) {
+    DefaultLeague defaults = sampleDefaults();
+    for (int row = 0; row < 2 * playersOnCourt; ++row) {
+        StatLine& line = defaults.players[row].Statline;
+        line.Minutes = 30;
+        line.Steals = row < playersOnCourt ? 0 : 6;
+        line.Blocks = row < playersOnCourt ? 46 + row : 0;
+    }
+    const std::optional<ScoringFault> fault = scoringFault(defaults);
+    ASSERT_TRUE(fault);
+    using Named = std::tuple<bool, int, std::string>;
+    std::vector<Named> blockers;
+    for (const auto& [rookie, row, what] : fault->culprits)
+        if (what.starts_with("盖帽"))
+            blockers.emplace_back(rookie, row, what);
+    EXPECT_EQ(blockers, (std::vector<Named>{{false, 4, "盖帽 50"},
+                                            {false, 3, "盖帽 49"},
+                                            {false, 2, "盖帽 48"},
+                                            {false, 1, "盖帽 47"},
+                                            {false, 0, "盖帽 46"}}));
 }
 
 // A file may put any number of players in a club. However many, the rule and the rotation look

@@ -1,5 +1,8 @@
+#include "match/engine/court_odds.h"
 #include "match/engine/rotation.h"
 #include "support/sample_match.h"
+
+#include <algorithm>
 
 namespace zelvor::engine {
 namespace {
@@ -118,6 +121,111 @@ TEST_F(Rotation, InOvertimeAFiveWhoCouldHardlyScoreMakeWayForThoseWhoCan) {
     EXPECT_EQ(std::vector(onCourt.begin() + 2, onCourt.end()), (std::vector{5, 6, 7}));
     EXPECT_EQ(match.Home[8], before[8]);
     EXPECT_EQ(match.Away, computer); // A five that scores stays.
+}
+
+/// A player who takes `twos` a game at `accuracy` and blocks `blocks` a minute, and does nothing
+/// else: he neither steals, loses the ball nor draws a foul, and at the intensity of -6 a defender
+/// of 84 neither fouls nor contests a shot.
+void playsPlainly(PlayerRecord& player, double twos, double accuracy, double blocks = 0) {
+    player.Statline = {.TwoPointAttempts = twos, .TwoPointPct = accuracy, .Blocks = 30 * blocks};
+    player.DefensiveIntensity = -6;
+    player.OffensiveIntensity = 0;
+    player.Defence = 84;
+    player.Energy = 100;
+}
+
+/// Five who are planned for the whole game, and five who are not.
+const std::vector<std::pair<CourtPosition, int>> fiveAndABench{
+    {C, 48}, {PF, 48}, {SF, 48}, {SG, 48}, {PG, 48}, {C, 0}, {PF, 0}, {SF, 0}, {SG, 0}, {PG, 0}};
+
+/// The five on the court, in the order of their ids.
+std::vector<PlayerId> fiveOf(const Lineup& lineup) {
+    std::vector<PlayerId> five(lineup.begin(), lineup.begin() + playersOnCourt);
+    std::ranges::sort(five);
+    return five;
+}
+
+// A five of whom nobody shoots leaves the shot to its last man, who may be its worst: the five's
+// chance is his. Here four of them would score, and the fifth, a centre, makes a two when 0.1755
+// of a plain shot less 60 for the coldest hand, 940, beats a draw of 1 to 1000 plus 124.2 for the
+// most tired: on 40 draws, a chance of exactly 4 in 100, which settles an overtime. At 0.1745 he
+// makes it on 39.
+TEST_F(Rotation, InOvertimeAFiveOfWhomNobodyShootsIsJudgedByItsWorstAndStaysFromFourInAHundred) {
+    for (const auto& [accuracy, chance] :
+         {std::pair{0.1755, leastScoringChance}, std::pair{0.1745, 0.039}}) {
+        field(fiveAndABench);
+        forAll([](PlayerRecord& player) { playsPlainly(player, 10, 0.5); });
+        for (int slot = 0; slot < playersOnCourt; ++slot)
+            playsPlainly(at(Home, slot), 0, slot == 0 ? accuracy : 0.5);
+        match.clock = {PeriodName::Overtime, 1, 3, 0};
+        Court court(league, random, match);
+        Squad& home = court.squads[Home];
+        EXPECT_EQ(oddsAgainst(court, home).chance(attackersOf(court, home)), chance) << accuracy;
+        keepAScoringFive(court, home);
+        EXPECT_EQ(match.Home == before, chance >= leastScoringChance) << accuracy;
+    }
+}
+
+// Before each step of an overtime, and only then, a side that could hardly score brings on its five
+// who score most, and a second round answers what the other side brought on. Here the home five
+// score on 3 in 10 against the away five, who never score; each of the away bench blocks a two on
+// 539 draws of 1000, so that the home five could hardly score once they have come in.
+TEST_F(Rotation, OnlyInOvertimeAStepBringsOnFivesWhoScoreAndTheSecondRoundAnswersTheFirst) {
+    for (const bool overtime : {false, true}) {
+        field(fiveAndABench);
+        league.vars.MedicalLevel = 20;
+        forAll(Home, [](PlayerRecord& player) { playsPlainly(player, 10, 0.9); });
+        forAll(Away, [](PlayerRecord& player) {
+            playsPlainly(player, 10, 0.9, 1);
+            player.PlannedMinutes = 0;
+        });
+        for (int slot = 0; slot < playersOnCourt; ++slot) {
+            playsPlainly(at(Home, slot), 10, 0.45);
+            playsPlainly(at(Away, slot), 10, 0);
+            at(Away, slot).PlannedMinutes = 48;
+        }
+        const Lineup away = match.Away;
+        match.clock = {overtime ? PeriodName::Overtime : PeriodName::Fourth, overtime, 3, 0};
+        step(league, random, match);
+
+        const std::vector<PlayerId> homeBench(before.begin() + playersOnCourt, before.end());
+        EXPECT_EQ(fiveOf(match.Home), overtime ? homeBench : fiveOf(before)) << overtime;
+        const std::vector<PlayerId> awayFive = fiveOf(match.Away), awayStarters = fiveOf(away);
+        std::vector<PlayerId> stayed;
+        std::ranges::set_intersection(awayFive, awayStarters, std::back_inserter(stayed));
+        EXPECT_EQ(std::ssize(stayed), overtime ? 0 : playersOnCourt) << overtime;
+    }
+}
+
+// A file may give a club hundreds of players. In overtime the rotation looks at its fifteen who
+// score most from the field by their figures, and never at every five of them.
+TEST_F(Rotation, InOvertimeAClubOfHundredsBringsOnItsFiveWhoScoreMost) {
+    constexpr int clubSize = 800;
+    const PlayerRecord model = league.player(league.roster(1).front());
+    while (league.rosterSize(1) < clubSize) {
+        PlayerRecord player = model;
+        player.PlayerId = static_cast<PlayerId>(league.players.size());
+        league.roster(1).push_back(player.PlayerId);
+        league.players.push_back(std::move(player));
+    }
+    tipOff(1, 2);
+    ASSERT_EQ(std::ssize(match.Home), clubSize);
+    forAll(Home, [](PlayerRecord& player) {
+        playsPlainly(player, 10, 0.3);
+        player.InjuryGames = 0;
+    });
+    for (int slot = 0; slot < playersOnCourt; ++slot)
+        neverScores(at(Home, slot));
+    std::vector<PlayerId> scorers;
+    for (int place : {100, 250, 400, 550, 799}) {
+        at(Home, place).Statline.TwoPointPct = 0.6;
+        scorers.push_back(match.Home[place]);
+    }
+    std::ranges::sort(scorers);
+    match.clock = {PeriodName::Overtime, 1, 3, 0};
+    Court court(league, random, match);
+    keepAScoringFive(court, court.squads[Home]);
+    EXPECT_EQ(fiveOf(match.Home), scorers);
 }
 
 TEST_F(Rotation, AnOvertimeBetweenFivesWhoCannotScoreEndsOnceTheBenchesComeIn) {
