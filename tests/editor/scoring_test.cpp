@@ -325,16 +325,19 @@ TEST(Scoring, TheFiveWhoBlockMostAreNamedByTheirBlocks) {
     }
     const std::optional<ScoringFault> fault = scoringFault(defaults);
     ASSERT_TRUE(fault);
-    using Named = std::tuple<bool, int, std::string>;
+    using Named = std::tuple<LineKind, int, std::string>;
     std::vector<Named> blockers;
-    for (const auto& [rookie, row, what] : fault->culprits)
-        if (what.starts_with("盖帽"))
-            blockers.emplace_back(rookie, row, what);
-    EXPECT_EQ(blockers, (std::vector<Named>{{false, 4, "盖帽 50"},
-                                            {false, 3, "盖帽 49"},
-                                            {false, 2, "盖帽 48"},
-                                            {false, 1, "盖帽 47"},
-                                            {false, 0, "盖帽 46"}}));
+    // A blocker who is also among the five is named once, with both his parts.
+    for (const auto& [kind, row, what] : fault->culprits)
+        if (const std::size_t blocks = what.find("盖帽"); blocks != std::string::npos)
+            blockers.emplace_back(kind, row, what.substr(blocks));
+    std::ranges::sort(blockers);
+    constexpr LineKind player = LineKind::Player;
+    EXPECT_EQ(blockers, (std::vector<Named>{{player, 0, "盖帽 46"},
+                                            {player, 1, "盖帽 47"},
+                                            {player, 2, "盖帽 48"},
+                                            {player, 3, "盖帽 49"},
+                                            {player, 4, "盖帽 50"}}));
 }
 
 // A file may put any number of players in a club. However many, the rule and the rotation look

@@ -197,17 +197,22 @@ TEST_F(Rotation, OnlyInOvertimeAStepBringsOnFivesWhoScoreAndTheSecondRoundAnswer
     }
 }
 
-// A file may give a club hundreds of players. In overtime the rotation looks at its fifteen who
-// score most from the field by their figures, and never at every five of them.
-TEST_F(Rotation, InOvertimeAClubOfHundredsBringsOnItsFiveWhoScoreMost) {
-    constexpr int clubSize = 800;
+/// Club 1 grows to `size` players, copies of its first.
+void growClub(League& league, int size) {
     const PlayerRecord model = league.player(league.roster(1).front());
-    while (league.rosterSize(1) < clubSize) {
+    while (league.rosterSize(1) < size) {
         PlayerRecord player = model;
         player.PlayerId = static_cast<PlayerId>(league.players.size());
         league.roster(1).push_back(player.PlayerId);
         league.players.push_back(std::move(player));
     }
+}
+
+// A file may give a club hundreds of players. In overtime the rotation looks at its fifteen who
+// score most from the field by their figures, and never at every five of them.
+TEST_F(Rotation, InOvertimeAClubOfHundredsBringsOnItsFiveWhoScoreMost) {
+    constexpr int clubSize = 800;
+    growClub(league, clubSize);
     tipOff(1, 2);
     ASSERT_EQ(std::ssize(match.Home), clubSize);
     forAll(Home, [](PlayerRecord& player) {
@@ -226,6 +231,36 @@ TEST_F(Rotation, InOvertimeAClubOfHundredsBringsOnItsFiveWhoScoreMost) {
     Court court(league, random, match);
     keepAScoringFive(court, court.squads[Home]);
     EXPECT_EQ(fiveOf(match.Home), scorers);
+}
+
+// The fifteen are those who score most from the field by their own figures, as the roster rule
+// reckons them, even where five others would score more by the engine's odds: here fifteen who
+// make 0.6 of their twos and lose the ball 50 times a game, and five who make 0.5 and never do.
+TEST_F(Rotation, InOvertimeOnlyTheFifteenWhoScoreMostFromTheFieldAreLookedAt) {
+    growClub(league, 25);
+    tipOff(1, 2);
+    before = match.Home;
+    forAll(Home, [](PlayerRecord& player) {
+        playsPlainly(player, 10, 0.6);
+        player.Statline.Turnovers = 50;
+        player.InjuryGames = 0;
+    });
+    for (int slot = 0; slot < playersOnCourt; ++slot)
+        neverScores(at(Home, slot));
+    std::vector<PlayerId> sureHands;
+    for (int place = 20; place < 25; ++place) {
+        playsPlainly(at(Home, place), 10, 0.5);
+        sureHands.push_back(match.Home[place]);
+    }
+    match.clock = {PeriodName::Overtime, 1, 3, 0};
+    Court court(league, random, match);
+    keepAScoringFive(court, court.squads[Home]);
+    const std::vector<PlayerId> five = fiveOf(match.Home);
+    EXPECT_TRUE(std::ranges::none_of(
+        five, [&](PlayerId id) { return std::ranges::find(sureHands, id) != sureHands.end(); }));
+    EXPECT_TRUE(std::ranges::none_of(five, [&](PlayerId id) {
+        return std::ranges::find(before, id) < before.begin() + playersOnCourt;
+    }));
 }
 
 TEST_F(Rotation, AnOvertimeBetweenFivesWhoCannotScoreEndsOnceTheBenchesComeIn) {
