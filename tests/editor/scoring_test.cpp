@@ -407,7 +407,7 @@ TEST(Scoring, ACoachIsNamedWhereHisTeachingTipsTheLeague) {
     } cases[] = {
         {8, 4, {0}},    // Thieves, whom the coach of defence makes stop every club.
         {4, 8, {0, 1}}, // Thieves and fumblers, whom only both together make so.
-        // Either makes them so by himself: the league keeps to the rule only without both.
+        // Each coach tips it by himself: the league keeps to the rule only with neither.
         {6, 10, {0, 1}},
     };
     for (const auto& [steals, turnovers, named] : cases) {
