@@ -31,4 +31,8 @@ BoxScore teamTotals(const League& league, const Lineup& lineup) {
     return totals;
 }
 
+bool hasPlayed(const PlayerRecord& player) {
+    return player.Game != BoxScore{} || player.GameFouls > 0;
+}
+
 } // namespace zelvor

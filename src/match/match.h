@@ -115,4 +115,7 @@ std::string AttendanceText(const Match& match);
 /// The sum of a lineup's lines in the current game, bench included.
 BoxScore teamTotals(const League& league, const Lineup& lineup);
 
+/// He has been on the court in the current game, or has a figure or a foul to his name in it.
+bool hasPlayed(const PlayerRecord& player);
+
 } // namespace zelvor

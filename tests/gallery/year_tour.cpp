@@ -22,6 +22,7 @@ constexpr std::pair<std::string_view, std::string_view> passingSights[] = {
     {"Background2", "draft-board"},
     {"RookieBio.DraftBtn", "draft-profile"},
     {"PlayerBio.RetractOffer", "player-standing-offer"},
+    {"InGameStats.PlayerStatsMC[12]", "game-long-box-score"},
 };
 
 void shootPassingSights(Album& album) {

@@ -2,10 +2,18 @@
 
 #include "match/grade.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zelvor {
 namespace {
 
-constexpr double rowLeft = 5, rowsTop = 160, rowHeight = 35;
+constexpr double rowLeft = 5, rowsTop = 160, fullRowHeight = 35;
+/// Twelve full rows fill it; more rows share it.
+constexpr double rowsHeight = fullRowHeight * shownPlaces;
+/// The height below which a row's text grows smaller with it.
+constexpr double roomyRow = 28;
+constexpr int lineText = 17;
 constexpr double figuresLeft = 270, columnWidth = 57;
 constexpr double barPerEnergy = 9.5;
 
@@ -60,18 +68,22 @@ struct BoxScorePanel::Figures : ui::Symbol {
     ui::Text& PTS = text("PTS", cell(11), style.bold().centred());
 };
 
-struct BoxScorePanel::PlayerStatsMC : ui::Symbol {
-    explicit PlayerStatsMC(int place)
-        : Symbol("PlayerStatsMC", {rowLeft, rowsTop + rowHeight * place, 950, rowHeight}) {
-        if (place % 2 == 0)
+struct BoxScorePanel::PlayerStatsMC : ui::Row {
+    PlayerStatsMC(int row, double height)
+        : Row("PlayerStatsMC", {rowLeft, rowsTop + height * row, 950, height}),
+          look(theme::body.sized(
+              std::min(lineText, static_cast<int>(std::lround(lineText * height / roomyRow))))),
+          scale(height / fullRowHeight) {
+        if (row % 2 == 0)
             setBackground(theme::panel, 4);
-        if (place < playersOnCourt)
-            plate({0, 7, 3, 19}, theme::accent, 1.5);
+        if (row < playersOnCourt)
+            plate({0, 7 * scale, 3, 19 * scale}, theme::accent, 1.5);
     }
 
     void set(const League& league, const Match& match, Side side, int place) {
-        const PlayerRecord& who = league.player(match.lineup(side)[place]);
-        const bool unused = who.Game.Seconds == 0 && place >= playersOnCourt;
+        Ident = match.lineup(side)[place];
+        const PlayerRecord& who = league.player(Ident);
+        const bool unused = place >= playersOnCourt && !hasPlayed(who);
         showName(player, who, unused ? theme::dim : theme::ink);
         icons.showInGame(league, match, side, place);
         figures.set(who.Game, who.GameFouls);
@@ -80,12 +92,14 @@ struct BoxScorePanel::PlayerStatsMC : ui::Symbol {
         PlayerStamina.setLength(who.Energy * barPerEnergy);
     }
 
-    ui::Text& player = text("player", {11, 0, 130, rowHeight}, theme::body.sized(17));
-    StatusIcons& icons = add<StatusIcons>(ui::Rect{146, 7, 100, 20});
-    Figures& figures = add<Figures>(figuresLeft - rowLeft, rowHeight, theme::body.sized(17));
+    const ui::TextStyle look;
+    const double scale; ///< Of a full row.
+    ui::Text& player = text("player", {11, 0, 130, box().h}, look);
+    StatusIcons& icons = add<StatusIcons>(ui::Rect{146, 7 * scale, 100, 20 * scale});
+    Figures& figures = add<Figures>(figuresLeft - rowLeft, box().h, look);
     ui::Text& Min = figures.count("Min", 0);
     ui::Bar& PlayerStamina =
-        bar("PlayerStamina", {0, rowHeight - 3, 950, 2}, theme::good.faded(0.45), theme::none);
+        bar("PlayerStamina", {0, box().h - 3, 950, 2}, theme::good.faded(0.45), theme::none);
 };
 
 BoxScorePanel::BoxScorePanel()
@@ -94,11 +108,21 @@ BoxScorePanel::BoxScorePanel()
     for (int column = 0; const char* caption : captions)
         label(caption, {figuresLeft + columnWidth * column++, 132, columnWidth, 24},
               theme::caption.centred());
-    for (int place = 0; place < shownPlaces; ++place)
-        rows_[place] = &add<PlayerStatsMC>(place);
+    layRows(shownPlaces);
     TeamTotalsInGame.setBackground(theme::raised);
     TeamTotalsInGame.label("全队", {14, 0, 50, 48}, theme::body.bold());
     totals_.label("本节", totals_.cell(10).row(2, 3), theme::caption.sized(10).centred());
+}
+
+void BoxScorePanel::layRows(int count) {
+    const double height = std::min(fullRowHeight, rowsHeight / std::max(count, 1));
+    if (height == rowHeight_ && std::ssize(rows_) >= count)
+        return;
+    lines_.removeChildren();
+    rows_.clear();
+    rowHeight_ = height;
+    for (int row = 0; row < std::max(count, shownPlaces); ++row)
+        rows_.push_back(&lines_.add<PlayerStatsMC>(row, height));
 }
 
 void BoxScorePanel::UpdateBoxScores(const League& league, const Match& match, Side side) {
@@ -106,10 +130,12 @@ void BoxScorePanel::UpdateBoxScores(const League& league, const Match& match, Si
     Team.set(sideName(league, match, side) + " 球员");
     Attendance.set(AttendanceText(match),
                    match.Attendance && match.Attendance->soldOut ? warningRed : theme::ink);
-    for (int place = 0; place < shownPlaces; ++place) {
-        rows_[place]->show(place < std::ssize(lineup));
-        if (rows_[place]->visible())
-            rows_[place]->set(league, match, side, place);
+    const std::vector<int> places = boxScorePlaces(league, lineup);
+    layRows(static_cast<int>(places.size()));
+    for (int row = 0; row < std::ssize(rows_); ++row) {
+        rows_[row]->show(row < std::ssize(places));
+        if (rows_[row]->visible())
+            rows_[row]->set(league, match, side, places[row]);
     }
     totals_.set(teamTotals(league, lineup), league.team(match.todaysGames[side]).PeriodFouls);
 }

@@ -15,9 +15,14 @@ private:
     struct Figures;
     struct PlayerStatsMC;
 
+    /// Rows of one height, at least twelve, that share the room above the totals out to `count`.
+    void layRows(int count);
+
     ui::Text& Team = text("Team", {16, 132, 144, 24}, theme::caption);
     ui::Text& Attendance = text("Attendance", {164, 132, 96, 24}, theme::caption);
-    std::array<PlayerStatsMC*, shownPlaces> rows_{};
+    ui::Symbol& lines_ = group("", area());
+    std::vector<PlayerStatsMC*> rows_;
+    double rowHeight_ = 0;
     ui::Symbol& TeamTotalsInGame = group("TeamTotalsInGame", {200, 586, 755, 48});
     Figures& totals_;
 };

@@ -3,6 +3,8 @@
 #include "league/person_text.h"
 #include "league/roster_order.h"
 
+#include <algorithm>
+
 namespace zelvor {
 namespace {
 
@@ -21,6 +23,18 @@ std::string placeLabel(int place) {
     if (place < playersOnCourt)
         return std::string(textOf(starterPositions[place]));
     return place < shownPlaces ? std::to_string(place + 1) : "IR";
+}
+
+std::vector<int> boxScorePlaces(const League& league, const Lineup& lineup) {
+    const int size = static_cast<int>(lineup.size());
+    std::vector<int> places, unused;
+    places.reserve(size);
+    for (int place = 0; place < size; ++place)
+        (place < playersOnCourt || hasPlayed(league.player(lineup[place])) ? places : unused)
+            .push_back(place);
+    const int rows = std::max(static_cast<int>(places.size()), std::min(size, shownPlaces));
+    places.insert(places.end(), unused.begin(), unused.begin() + (rows - std::ssize(places)));
+    return places;
 }
 
 void showName(ui::Text& name, const PlayerRecord& player, ui::Color color) {

@@ -8,8 +8,13 @@ namespace zelvor {
 
 inline constexpr ui::Color lampOn{0x00CC00}, lampOff{0xFF0000}, warningRed{0xFF0000};
 
-/// A box score, the lineup of a game and the list of matchups show this many players.
+/// A box score, the lineup of a game and the list of matchups show this many players. The first two
+/// show more only of those who have played in the game.
 inline constexpr int shownPlaces = 12;
+
+/// The places of a lineup in the order of its box score: the five on the court, the bench players
+/// who have played, then those who have not. Twelve at most, unless more have played.
+std::vector<int> boxScorePlaces(const League& league, const Lineup& lineup);
 
 /// "C" to "PG" on the court, then 6 to 12, then "IR".
 std::string placeLabel(int place);

@@ -134,23 +134,33 @@ void DisplaySubsRoster(App& app, int place, PlayerId id) {
     wire(card.minus, FncMinusMinutes);
 }
 
-/// The cards of a roster too long for the screen take turns in the last row.
+int placeOf(const ui::Node& card) {
+    return dynamic_cast<const RosterStarters&>(card).place;
+}
+
+/// The cards of a roster too long for the screen take turns in the last row: those of `row`, or
+/// else of the next row that has cards, or else of the first turn.
 void showLastRow(App& app, int row) {
     constexpr int firstTurn = maxRosterSize / playersOnCourt - 1;
     const ui::RowList& cards = app.screen.ArrayDisp1;
     SubsGamePlan& plan = *openPlan(app);
-    plan.lastRow = row >= firstTurn && row * playersOnCourt < cards.size() ? row : firstTurn;
-    plan.More.show(cards.size() > maxRosterSize);
-    for (int place = firstTurn * playersOnCourt; place < cards.size(); ++place)
-        cards[place].show(place / playersOnCourt == plan.lastRow);
+    const auto rowOf = [](const auto& card) { return placeOf(*card) / playersOnCourt; };
+    const auto turn =
+        std::ranges::find_if(cards, [&](const auto& card) { return rowOf(card) >= row; });
+    plan.lastRow = row > firstTurn && turn != cards.end() ? rowOf(*turn) : firstTurn;
+    plan.More.show(cards.size() > 0 && placeOf(cards[cards.size() - 1]) >= maxRosterSize);
+    for (const auto& card : cards)
+        if (const int place = placeOf(*card); place >= firstTurn * playersOnCourt)
+            card->show(place / playersOnCourt == plan.lastRow);
 }
 
+/// In a game, the first twelve places, and after them those of the players who have played in it.
 void UpdateSubsScreen(App& app) {
     const Lineup& lineup = editedLineup(app);
-    const int size = static_cast<int>(lineup.size());
-    const int places = app.gameDay->NowInGame() ? std::min(size, shownPlaces) : size;
-    for (int place = 0; place < places; ++place)
-        DisplaySubsRoster(app, place, lineup[place]);
+    const bool inGame = app.gameDay->NowInGame();
+    for (int place = 0; place < std::ssize(lineup); ++place)
+        if (!inGame || place < shownPlaces || hasPlayed(app.league.player(lineup[place])))
+            DisplaySubsRoster(app, place, lineup[place]);
     showLastRow(app, openPlan(app)->lastRow);
     UpdateArrayChangesSubs(app);
 }

@@ -43,7 +43,7 @@ std::string_view intensityLabel(int intensity) {
     return lookOf(intensity).label;
 }
 
-RosterStarters::RosterStarters(int place) : Row("RosterStarters", cardBox(place)) {
+RosterStarters::RosterStarters(int place) : Row("RosterStarters", cardBox(place)), place(place) {
     showChip(Starting, placeLabel(place), place < playersOnCourt);
     SelectorPlayer.label("犯规", {44, 29, 28, 18});
     SelectorOff.label("进攻", {7, 0, 30, 36});

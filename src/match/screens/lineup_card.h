@@ -15,6 +15,7 @@ struct RosterStarters : ui::Row {
 
     void set(const League& league, PlayerId id);
 
+    const int place; ///< In the lineup; the cards of a game may leave places out.
     ui::Plate& face = plate(area());
     ui::Button& SelectorPlayer = button("SelectorPlayer", {0, 0, 170, 56}, {}, theme::cardButton);
     ui::Text& Starting = SelectorPlayer.text("Starting", {6, 5, 32, 22});

@@ -65,6 +65,86 @@ TEST_F(Runs, TheUsersGamesBeforeTheTargetStartByThemselvesAndStopOnTheirResult) 
     EXPECT_EQ(league().vars.NextGameIndex, userScheduleRows(league())[2]);
 }
 
+TEST_F(Runs, EveryResultListsEveryoneWhoPlayedOnEitherSide) {
+    runFromSchedule("Simulate", 12);
+    int boxes = 0, beyond = 0;
+    for (; day().state == RunState::Result; press("NextGameBtnToday")) {
+        beyond += expectSoundBoxScore();
+        press("SwitchBoxScores");
+        press("SwitchBoxScores");
+        beyond += expectSoundBoxScore();
+        boxes += 2;
+    }
+    EXPECT_EQ(boxes, 24);
+    EXPECT_GT(beyond, 0) << "someone past the twelfth place played";
+}
+
+TEST_F(Runs, AWatchedGameListsEveryoneWhoPlayedOnEitherSideAtEveryMoment) {
+    const ScheduleEntry& first = league().Schedule[userScheduleRows(league()).front()];
+    const TeamId other = league().isUser(first.HomeTeamId) ? first.AwayTeamId : first.HomeTeamId;
+    while (league().rosterSize(other) < maxRosterSize)
+        movePlayer(league(), league().FreeAgents.front(), other);
+    runFromSchedule("Simulate", 0);
+    // Only the bench past the twelfth place is fit to come on.
+    const Lineup& opponents = day().match.lineup(opposite(*day().match.userSide));
+    for (int place = playersOnCourt; place < shownPlaces; ++place)
+        league().player(opponents[place]).InjuryGames = 1;
+
+    watch();
+    int beyond = 0;
+    bool halfTime = false;
+    const auto expectBothSound = [&] {
+        beyond += expectSoundBoxScore();
+        press("SwitchBoxScores");
+        press("SwitchBoxScores");
+        beyond += expectSoundBoxScore();
+        press("SwitchBoxScores");
+    };
+    while (day().state != RunState::Result && !HasFailure()) {
+        game.wait(5s);
+        halfTime |=
+            day().state == RunState::Break && text("DisplayGameTime.DisplayQuarter") == "第3节";
+        expectBothSound();
+        if (day().waits())
+            press("NextQuarterBtnCont");
+    }
+    expectBothSound();
+    EXPECT_TRUE(halfTime);
+    EXPECT_GT(beyond, 0);
+}
+
+TEST_F(Runs, TheBoxScoreListsTheBenchWhoPlayedFirstAndFitsAllOfThem) {
+    while (league().userRoster().size() < maxRosterSize)
+        movePlayer(league(), league().FreeAgents.front(), league().vars.UserTeamId);
+    runFromSchedule("Simulate", 0);
+    const Lineup& lineup = ownLineup();
+    const auto listed = [&] {
+        press("GameSpeedButtons.GameSpeed2");
+        std::vector<int> places;
+        for (PlayerId id : boxRows())
+            places.push_back(static_cast<int>(std::ranges::find(lineup, id) - lineup.begin()));
+        return places;
+    };
+    EXPECT_THAT(listed(), testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+
+    for (auto bench = lineup.begin() + playersOnCourt; bench != lineup.end(); ++bench)
+        league().player(*bench).Game.Seconds = 60;
+    EXPECT_THAT(listed(), testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14));
+    const auto box = [&](int row) {
+        return game.node(onScreen(fmt::format("PlayerStatsMC[{}]", row))).boxOnCanvas();
+    };
+    EXPECT_GE(box(0).y, game.node(onScreen("Team")).boxOnCanvas().bottom());
+    for (int row = 1; row < maxRosterSize; ++row)
+        EXPECT_LE(box(row - 1).bottom(), box(row).y) << row;
+    EXPECT_LE(box(14).bottom(), game.node(onScreen("TeamTotalsInGame")).boxOnCanvas().y);
+
+    for (PlayerId id : lineup)
+        league().player(id).Game.Seconds = 0;
+    league().player(lineup[7]).Game.Seconds = 30;
+    league().player(lineup[13]).GameFouls = 1;
+    EXPECT_THAT(listed(), testing::ElementsAre(0, 1, 2, 3, 4, 7, 13, 5, 6, 8, 9, 10));
+}
+
 TEST_F(Runs, TheWatchCommandStopsOnEveryResult) {
     const int target = userScheduleRows(league())[1];
     runFromSchedule("Watch", 1);

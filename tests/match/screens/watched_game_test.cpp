@@ -244,6 +244,37 @@ TEST_F(WatchedGame, TheTacticsPageGivesOrdersAndEndsWithItsGame) {
     EXPECT_TRUE(shows("PBPLayout")) << "the page stays over the run's next game";
 }
 
+TEST_F(WatchedGame, AFitPlayerWhomHalfTimeSentPastTheTwelfthPlaceCanBeBroughtBack) {
+    const Lineup& lineup = ownLineup();
+    ASSERT_GT(lineup.size(), shownPlaces);
+    const PlayerId centre = lineup[0], last = lineup.back();
+    // The last place holds the only big man on the bench.
+    league().player(centre).Position = CourtPosition::C;
+    for (auto bench = lineup.begin() + playersOnCourt; bench != lineup.end(); ++bench)
+        league().player(*bench).Position = *bench == last ? CourtPosition::C : CourtPosition::PG;
+    watch();
+    watchUntilPlayStops();
+    press("NextQuarterBtnCont");
+    while (day().match.clock.gameMins > 0)
+        game.wait(100ms);
+    league().player(centre).GameFouls = 4;
+    watchUntilPlayStops();
+    ASSERT_EQ(text("DisplayGameTime.DisplayQuarter"), "第3节");
+    ASSERT_EQ(lineup.back(), centre) << "in foul trouble, he sits out the third quarter";
+    ASSERT_EQ(lineup[0], last);
+    EXPECT_THAT(boxRows(), testing::Contains(centre));
+
+    press("SubsButton");
+    const std::string card = fmt::format("RosterStarters[{}]", lineup.size() - 1);
+    EXPECT_EQ(game.text(card + ".SelectorPlayer.Name"), shortName(league().player(centre)));
+    EXPECT_EQ(game.text(card + ".SelectorPlayer.Starting"), "IR");
+    game.tap(card + ".SelectorPlayer");
+    game.tap("RosterStarters[0].SelectorPlayer");
+    EXPECT_EQ(lineup[0], centre);
+    game.tap("SubsGamePlan.CloseSubs");
+    EXPECT_EQ(boxRows()[0], centre);
+}
+
 TEST_F(WatchedGame, TheBoxScoreMarksAPlayersConditionAndMatchup) {
     PlayerRecord& centre = league().player(ownLineup()[0]);
     const Lineup& opponents = day().match.lineup(opposite(*day().match.userSide));
