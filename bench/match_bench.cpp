@@ -1,6 +1,7 @@
 #include "data/names.h"
 #include "development/game_modifiers.h"
 #include "league/factory.h"
+#include "league/moves.h"
 #include "league/new_game.h"
 #include "match/booking.h"
 #include "match/engine.h"
@@ -79,17 +80,20 @@ void DrawsOfOneGame(benchmark::State& state) {
 }
 BENCHMARK(DrawsOfOneGame)->Unit(benchmark::kMicrosecond);
 
-/// A simulated game between two clubs of players who have never played and whom nobody can score
-/// against. Only the engine's last resort ends it, in the 20th overtime, after the rotation has
-/// looked for a five who could score at every step of the overtimes before. The target is a
-/// second.
+/// A simulated game between two clubs of 15, as many as trades can leave them, of players who have
+/// never played and whom nobody can score against. Only the engine's last resort ends it, in the
+/// 20th overtime, after the rotation has looked at every five of each club at every step of the
+/// overtimes before. The target is a second.
 void GameThatOnlyTheLastResortEnds(benchmark::State& state) {
     League start = sampleLeague();
-    for (TeamId club : {0, 1})
+    for (TeamId club : {0, 1}) {
+        for (TeamId other = 2; start.rosterSize(club) < maxRosterSize; ++other)
+            movePlayer(start, start.roster(other).back(), club);
         for (PlayerId id : start.roster(club)) {
             start.player(id).Statline = {};
             start.player(id).Defence = 100;
         }
+    }
     start.Schedule.front() = {0, 1};
     Random random(1);
     int overtimes = 0;

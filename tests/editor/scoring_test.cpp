@@ -171,9 +171,11 @@ const Family families[] = {
 };
 
 TEST(Scoring, TheWorstLeaguesThatTheRuleLetsStandEndTheirGamesInAFewOvertimes) {
-    constexpr int games = 140, fewOvertimes = 20;
-    // What docs/roster-file.md promises of every possession, whatever the code's rule says.
+    // What docs/roster-file.md promises, whatever the code's rule says: every possession scores
+    // with this chance, and no game comes near the last resort of the 20th overtime, but ends
+    // within these.
     constexpr double promisedChance = 0.04;
+    constexpr int games = 140, fewOvertimes = 9;
     for (const Family& family : families) {
         const double edge = edgeOf(family.figures, family.moved, family.inside, family.outside);
         // The rule draws its line well inside what the import's bounds allow.
@@ -311,6 +313,27 @@ TEST(Scoring, AsTheUsersClubAClubIsReckonedAtTheSlowPaceAwayFromHome) {
     // 1000 plus 124.2 for the most tired 34 times; at -5, with 1.05, 51 times. The thousandths
     // that the engine hands the shots out in cost 2 of the best of them.
     EXPECT_NEAR(worstScoringChance(defaults), noFoul * notFouled * (0.034 - 0.002 * 0.051), 1e-12);
+}
+
+// Any club may draft a rookie, and its best defender may guard any shooter: a rookie who defends
+// best of the file is reckoned with on every shot, as a player of a club who defends as well is.
+// Everybody else defends at 40, which at the hardest intensity contests nothing.
+TEST(Scoring, ARookieWhoDefendsBestOfTheFileContestsEveryShot) {
+    enum class Best { Nobody, Rookie, Player };
+    const auto worstWith = [](Best best) {
+        DefaultLeague defaults = sampleDefaults();
+        for (auto* table : {&defaults.players, &defaults.Rookies})
+            for (PlayerRecord& athlete : *table)
+                athlete.Defence = 40;
+        if (best == Best::Rookie)
+            defaults.Rookies.back().Defence = 70;
+        if (best == Best::Player)
+            defaults.player(defaults.roster(7).back()).Defence = 70;
+        return worstScoringChance(defaults);
+    };
+    const double rookie = worstWith(Best::Rookie);
+    EXPECT_EQ(rookie, worstWith(Best::Player));
+    EXPECT_LT(rookie, worstWith(Best::Nobody) - 0.001);
 }
 
 // A refused file names the defenders who stop a club by themselves: here the five of the league

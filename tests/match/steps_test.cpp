@@ -5,6 +5,7 @@
 #include "match/engine/streaks.h"
 #include "support/sample_match.h"
 
+#include <optional>
 #include <set>
 
 namespace zelvor::engine {
@@ -151,6 +152,101 @@ TEST_F(Steps, OrderedFoulsGiveFreeThrowsFromTheFifthOnAlsoAfterTheBuzzer) {
     EXPECT_EQ(league.player(foul.player).Game.FreeThrowsMade, 2);
     EXPECT_EQ(match.HomeScoreVar, 2);
     EXPECT_EQ(match.possesion, Away);
+}
+
+// A tied game that reaches its 20th overtime, as the docs promise, ends at its first points:
+// nobody steals, loses the ball or blocks, and every shot and free throw goes in. The 19th still
+// plays as every overtime before it, and a basket there can be answered. Each overtime is played
+// from a tie, between ten players who steal, block, lose the ball and miss as real ones do.
+TEST_F(Steps, OnlyTheTwentiethOvertimeEndsAtItsFirstPoints) {
+    plainGame(1, 2);
+    forAll([](PlayerRecord& player) {
+        player.Statline = {.Turnovers = 3,
+                           .FreeThrowAttempts = 5,
+                           .FreeThrowPct = 0.5,
+                           .TwoPointAttempts = 10,
+                           .TwoPointPct = 0.4,
+                           .ThreePointAttempts = 3,
+                           .ThreePointPct = 0.3,
+                           .Steals = 3,
+                           .Blocks = 3};
+    });
+    const League start = league;
+    const Match tied = match;
+    enum Happening { Stolen, Lost, Blocked, Missed, Answered, StillTied };
+    const auto happeningOf = [](PlayKind kind) -> std::optional<Happening> {
+        if (kind == Steal)
+            return Stolen;
+        if (kind >= BackCourt && kind <= PassOutOfBounds)
+            return Lost;
+        if (kind == TwoBlocked || kind == ThreeBlocked)
+            return Blocked;
+        if (kind == TwoMissed || kind == ThreeMissed || kind == FreeThrowMissed)
+            return Missed;
+        return std::nullopt;
+    };
+    for (const int overtime : {19, 20}) {
+        SCOPED_TRACE(testing::Message() << "overtime " << overtime);
+        std::set<Happening> happened;
+        for (int period = 0; period < 200; ++period) {
+            league = start;
+            match = tied;
+            match.clock = {PeriodName::Overtime, overtime, 4, 60};
+            match.HomeScoreVar = match.AwayScoreVar = 100;
+            match.PlayByPlay.clear();
+            playPeriod(league, random, match);
+            bool scored = false;
+            for (const PlayByPlayRow& row : match.PlayByPlay) {
+                if (const std::optional<Happening> happening = happeningOf(row.play.kind))
+                    happened.insert(*happening);
+                if (scored && overtime == 20) {
+                    EXPECT_EQ(row.play.kind, FreeThrowMade) << "after the first points";
+                }
+                scored |= row.HomeScoreAtPlay != row.AwayScoreAtPlay;
+            }
+            if (std::min(match.HomeScoreVar, match.AwayScoreVar) > 100)
+                happened.insert(Answered);
+            endPeriod(league, random, match);
+            if (!match.isOver())
+                happened.insert(StillTied);
+        }
+        const std::set<Happening> asEver{Stolen, Lost, Blocked, Missed, Answered, StillTied};
+        EXPECT_EQ(happened, overtime == 19 ? asEver : std::set<Happening>{});
+    }
+}
+
+// Free throws that are awarded with the first points of the last resort are still taken, and
+// every one goes in, as the box score says: here nobody makes a shot or a throw by himself.
+TEST_F(Steps, TheLastResortsFirstPointsAreFollowedByTheirFreeThrows) {
+    struct Case {
+        const char* what;
+        double drawsFouls;
+        int intensity, points, fieldGoals, throws;
+    };
+    // The user's set play for threes, even uncalled, spares every shooter of his game the foul
+    // before the shot, and a man who defends at an intensity of 500 fouls him on every two.
+    for (const Case& c : {Case{"a foul on the way up", 50, 0, 2, 0, 2},
+                          Case{"a two made while fouled", 0, 500, 3, 1, 1}}) {
+        SCOPED_TRACE(c.what);
+        plainGame(0, 1);
+        match.PlayerPlayByPlay.SetPlayType = SetPlayType::Three;
+        forAll([&](PlayerRecord& player) {
+            player.Statline = {.FreeThrowAttempts = c.drawsFouls, .TwoPointAttempts = 10};
+            player.DefensiveIntensity = c.intensity;
+        });
+        match.clock = {PeriodName::Overtime, 20, 4, 60};
+        playPeriod(league, random, match);
+        endPeriod(league, random, match);
+        ASSERT_TRUE(match.isOver());
+        EXPECT_EQ(std::pair(match.HomeScoreVar, match.AwayScoreVar), std::pair(c.points, 0));
+        const BoxScore home = teamTotals(league, match.Home);
+        EXPECT_EQ(home.pointsScored(), c.points);
+        EXPECT_EQ(home.FieldGoalsMade, c.fieldGoals);
+        EXPECT_EQ(home.FieldGoalAttempts, c.fieldGoals);
+        EXPECT_EQ(home.FreeThrowsMade, c.throws);
+        EXPECT_EQ(home.FreeThrowAttempts, c.throws);
+        EXPECT_EQ(teamTotals(league, match.Away).pointsScored(), 0);
+    }
 }
 
 TEST_F(Steps, TheComputerPlaysTheLastMinuteByTheScore) {

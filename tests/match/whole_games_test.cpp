@@ -185,7 +185,7 @@ TEST_F(WholeGames, ClubsWhoCannotScoreEndTheirGameInTheLastResortsFirstOvertime)
                     endPeriod(league, random, match);
                 }
                 ASSERT_TRUE(match.isOver());
-                EXPECT_EQ(match.clock.OTVariable, lastResortOvertime);
+                EXPECT_EQ(match.clock.OTVariable, 20); // As the docs promise.
                 EXPECT_EQ(std::min(match.HomeScoreVar, match.AwayScoreVar), 0);
                 EXPECT_NE(match.HomeScoreVar, match.AwayScoreVar);
                 for (Side side : bothSides)

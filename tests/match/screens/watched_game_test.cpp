@@ -213,7 +213,7 @@ TEST_F(WatchedGame, AGameThatNobodyCanScoreInEndsInItsTwentiethOvertimeAndIsBook
     }
     watch();
     watchToTheBuzzer();
-    EXPECT_EQ(day().match.clock.OTVariable, lastResortOvertime);
+    EXPECT_EQ(day().match.clock.OTVariable, 20);
     EXPECT_TRUE(shows("NextGameBtnToday"));
     EXPECT_EQ(league().userTeam().gamesPlayed(), 1);
 }
