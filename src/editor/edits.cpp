@@ -2,6 +2,7 @@
 
 #include "data/numbers.h"
 #include "editor/fields.h"
+#include "editor/scoring.h"
 #include "league/moves.h"
 #include "league/ratings.h"
 
@@ -108,11 +109,14 @@ const std::vector<PlayerId>& playersOf(const DefaultLeague& defaults, TeamId tea
     return team == noTeam ? defaults.FreeAgents : defaults.roster(team);
 }
 
-bool MovePlayersCustom(DefaultLeague& defaults, PlayerId id, TeamId to) {
+std::optional<MoveRefusal> MovePlayersCustom(DefaultLeague& defaults, PlayerId id, TeamId to) {
     if (std::ssize(playersOf(defaults, defaults.player(id).TeamId)) <= minPlayersToPlay)
-        return false;
+        return MoveRefusal::TooFew;
+    // Judged before the lists change, a refused move has nothing to undo.
+    if (!moveMayStand(defaults, id, to))
+        return MoveRefusal::NoWayToScore;
     movePlayer(defaults, id, to);
-    return true;
+    return std::nullopt;
 }
 
 } // namespace zelvor

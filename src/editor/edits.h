@@ -4,6 +4,7 @@
 
 #include "league/league.h"
 
+#include <optional>
 #include <string_view>
 
 namespace zelvor {
@@ -30,8 +31,14 @@ void pasteStatLine(PlayerRecord& player, std::string_view text);
 /// A team's roster, or the free agents for `noTeam`.
 const std::vector<PlayerId>& playersOf(const DefaultLeague& defaults, TeamId team);
 
-/// Moves a player to the end of another list. False, changing nothing, if his own list would keep
-/// fewer than `minPlayersToPlay`.
-[[nodiscard]] bool MovePlayersCustom(DefaultLeague& defaults, PlayerId id, TeamId to);
+/// Why a player does not move to another list.
+enum class MoveRefusal {
+    TooFew,       ///< His own list would keep fewer than `minPlayersToPlay`.
+    NoWayToScore, ///< Some club could score less than the rule asks (`moveMayStand`).
+};
+
+/// Moves a player to the end of another list, or changes nothing and says why not.
+[[nodiscard]] std::optional<MoveRefusal> MovePlayersCustom(DefaultLeague& defaults, PlayerId id,
+                                                           TeamId to);
 
 } // namespace zelvor

@@ -424,6 +424,16 @@ std::vector<Teacher> tippingTeachers(const DefaultLeague& defaults, const Athlet
     return tipping;
 }
 
+/// Whether the league as `after` reads it keeps to the rule, or falls no further outside it than
+/// as `before` reads it.
+bool mayStand(const DefaultLeague& defaults, const Athletes& after, const Athletes& before) {
+    const CoachSkills teaching = teachingOf(defaults);
+    const double worst =
+        judge(defaults, after, teaching, leastScoringChance, Search::Shortfall).worst;
+    return worst >= leastScoringChance ||
+           worst >= judge(defaults, before, teaching, leastScoringChance, Search::Shortfall).worst;
+}
+
 } // namespace
 
 double worstScoringChance(const DefaultLeague& defaults) {
@@ -484,14 +494,16 @@ std::optional<ScoringFault> scoringFault(const DefaultLeague& defaults) {
 
 bool editMayStand(const DefaultLeague& defaults, const PlayerRecord& edited,
                   const PlayerRecord& before) {
-    const CoachSkills teaching = teachingOf(defaults);
-    const double worst = judge(defaults, Athletes(defaults, nullptr, nullptr), teaching,
-                               leastScoringChance, Search::Shortfall)
-                             .worst;
-    return worst >= leastScoringChance ||
-           worst >= judge(defaults, Athletes(defaults, &edited, &before), teaching,
-                          leastScoringChance, Search::Shortfall)
-                        .worst;
+    return mayStand(defaults, Athletes(defaults, nullptr, nullptr),
+                    Athletes(defaults, &edited, &before));
+}
+
+bool moveMayStand(const DefaultLeague& defaults, PlayerId id, TeamId to) {
+    const PlayerRecord& player = defaults.player(id);
+    PlayerRecord moved = player;
+    moved.TeamId = to;
+    return mayStand(defaults, Athletes(defaults, &player, &moved),
+                    Athletes(defaults, nullptr, nullptr));
 }
 
 } // namespace zelvor

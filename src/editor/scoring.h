@@ -60,4 +60,8 @@ std::optional<ScoringFault> scoringFault(const DefaultLeague& defaults);
 bool editMayStand(const DefaultLeague& defaults, const PlayerRecord& edited,
                   const PlayerRecord& before);
 
+/// Whether the move of a player of `defaults` to the team `to`, or to the free agents, may stand
+/// by the same measure, before it is made.
+bool moveMayStand(const DefaultLeague& defaults, PlayerId id, TeamId to);
+
 } // namespace zelvor

@@ -75,29 +75,35 @@ StartUpReport Saves::startUp(Random& random) {
     StartUpReport report{.opening = store_.opening(),
                          .defaultsRebuilt = ranBefore && !stored_->defaults,
                          .namesRebuilt = ranBefore && !stored_->names};
-    if (!ranBefore || !stored_->defaults || !stored_->names)
-        report.saveFailed = !holdShared() || !store_.flush();
+    if (!ranBefore || !stored_->defaults || !stored_->names) {
+        failure_.storeFailed = holdShared() && !store_.flush();
+        report.saveFailed = failure_ != SaveFailure{};
+    }
     return report;
 }
 
 bool Saves::saveData() {
     if (league_.NBAChampions)
         stored_->champion = league_.NBAChampions;
-    const bool sharedHeld = holdShared();
-    const bool careerHeld = holdCareer();
-    return store_.flush() && sharedHeld && careerHeld;
+    failure_ = {};
+    holdShared();
+    holdCareer();
+    failure_.storeFailed = !store_.flush();
+    return failure_ == SaveFailure{};
 }
 
 bool Saves::holdShared() {
     hold(store_, stored::encodeMarks(stored_->champion));
-    const bool namesHeld = holdIfChanged(store_, names_, stored_->names);
-    return holdIfChanged(store_, defaults_, stored_->defaults) && namesHeld;
+    failure_.namesUnsound = !holdIfChanged(store_, names_, stored_->names);
+    failure_.defaultsUnsound = !holdIfChanged(store_, defaults_, stored_->defaults);
+    return !failure_.namesUnsound && !failure_.defaultsUnsound;
 }
 
 bool Saves::holdCareer() {
     if (!isSlot(league_.vars.SaveSlotNumber))
         return true;
-    if (!isSound(league_))
+    failure_.careerUnsound = !isSound(league_);
+    if (failure_.careerUnsound)
         return false;
     hold(store_, stored::encode(league_, stored_->playerRows));
     return true;

@@ -40,6 +40,16 @@ struct SlotSummary {
 
 enum class LoadResult { Loaded, Empty, Damaged };
 
+/// Why a save failed. What fails `checkLeague` stays in memory only, on every save until it is
+/// sound again; a store that failed is tried again by the next save.
+struct SaveFailure {
+    bool storeFailed = false;
+    bool defaultsUnsound = false, namesUnsound = false, careerUnsound = false;
+
+    bool anyUnsound() const { return defaultsUnsound || namesUnsound || careerUnsound; }
+    bool operator==(const SaveFailure&) const = default;
+};
+
 /// Moves the game's lasting state between the objects it was made with and the store.
 class Saves {
 public:
@@ -53,8 +63,11 @@ public:
 
     /// Stores the default league, the name pools and, if `SaveSlotNumber` names a slot, the
     /// career, all in one transaction. After a failure the next save tries again. A league that
-    /// fails `checkLeague` is not written, since it would replace a save that still loads.
+    /// fails `checkLeague` is not written, since it would replace a save that still loads; the
+    /// others are. `lastFailure` tells which.
     [[nodiscard]] bool saveData();
+    /// Of the last save, or of the start-up where it had to store what it built.
+    const SaveFailure& lastFailure() const { return failure_; }
 
     /// Replaces the career with that of `slot`, which becomes its `SaveSlotNumber`; the unsaved
     /// `TradesPossible` and `FreeAgencyCounter` keep their values. Unless the whole slot is
@@ -71,7 +84,8 @@ public:
 private:
     struct Written;
 
-    /// These write to the store without flushing it, and say whether all was fit to be written.
+    /// These write to the store without flushing it, and say whether all was fit to be written;
+    /// `failure_` keeps what was not.
     bool holdShared();
     bool holdCareer();
 
@@ -80,6 +94,7 @@ private:
     DefaultLeague& defaults_;
     NamePools& names_;
     std::unique_ptr<Written> stored_; ///< As the store holds it, so that saves can skip it.
+    SaveFailure failure_;
 };
 
 } // namespace zelvor

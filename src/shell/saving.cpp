@@ -3,6 +3,9 @@
 #include "shell/app.h"
 #include "shell/message_box.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 namespace zelvor {
 namespace {
 
@@ -74,12 +77,38 @@ std::string openingTrouble(const Store& store) {
     return {};
 }
 
+/// What a save held back because no load would take it back, and what that costs; no later save
+/// of this run can store it.
+std::string unsoundTrouble(const SaveFailure& failure) {
+    std::vector<std::string_view> parts, since;
+    const auto held = [&](bool unsound, std::string_view part, std::string_view changes) {
+        if (unsound) {
+            parts.push_back(part);
+            since.push_back(changes);
+        }
+    };
+    held(failure.defaultsUnsound, "自定义名单", "对名单的改动");
+    held(failure.namesUnsound, "姓名库", "对姓名库的改动");
+    held(failure.careerUnsound, "本局进度", "这一局的进度");
+    return fmt::format("{}没有保存：游戏中的这些数据出了差错，存下来就再也读不出来，所以存档里仍是"
+                       "上次保存的样子。上次保存之后{}只在本次运行中有效，退出游戏后就会丢失，"
+                       "再次存档也存不下来。",
+                       fmt::join(parts, "和"), fmt::join(since, "和"));
+}
+
 void warnOfFailedSave(App& app) {
-    // Only where the store can save may a later save overcome what stopped this one.
-    const std::string told =
-        app.Quarnet.canSave()
-            ? "进度没有保存，之前的存档完好。请检查磁盘空间，下次存档时会再试一次。"
-            : "进度没有保存：" + std::string(whyNoSave(app.Quarnet)) + "，本次无法保存任何进度。";
+    const SaveFailure& failure = app.saves.lastFailure();
+    std::string told;
+    if (failure.anyUnsound())
+        told = unsoundTrouble(failure);
+    if (failure.storeFailed) {
+        const std::string what = failure.anyUnsound() ? "其余的进度也" : "进度";
+        // Only where the store can save may a later save overcome what stopped this one.
+        told += app.Quarnet.canSave()
+                    ? what + "没有保存，之前的存档完好。请检查磁盘空间，下次存档时会再试一次。"
+                    : what + "没有保存：" + std::string(whyNoSave(app.Quarnet)) +
+                          "，本次无法保存任何进度。";
+    }
     app.screen.saveWarning.put<AlertPage>("存档失败", told);
 }
 

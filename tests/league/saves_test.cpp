@@ -239,13 +239,16 @@ TEST_F(Saving, AFailedSaveIsReportedAndKeepsTheLastGoodOne) {
     {
         const FullDisk full;
         EXPECT_FALSE(game.saves.saveData());
+        EXPECT_EQ(game.saves.lastFailure(), SaveFailure{.storeFailed = true});
     }
     EXPECT_EQ(Session(StoreOnDisk(folder)).saves.summary(1).Wins, 0);
     ASSERT_TRUE(game.saves.saveData());
+    EXPECT_EQ(game.saves.lastFailure(), SaveFailure{});
 
     game.league.userTeam().Wins = 2;
     game.league.FreeAgents.push_back(9999);
     EXPECT_FALSE(game.saves.saveData()) << "no load would take this league";
+    EXPECT_EQ(game.saves.lastFailure(), SaveFailure{.careerUnsound = true});
 
     const StoreOnDisk onDisk(folder);
     Session later(onDisk);

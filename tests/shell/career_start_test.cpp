@@ -98,6 +98,42 @@ TEST_F(CareerStart, AFailedSaveIsToldEvenAcrossAChangeOfScreen) {
     EXPECT_TRUE(game.shows("HeaderDisplay"));
 }
 
+TEST_F(CareerStart, ASaveThatNoLoadWouldTakeBackSaysSoAndPromisesNoRetry) {
+    startCareer(game);
+    const std::string heldBack = "没有保存：游戏中的这些数据出了差错，存下来就再也读不出来，"
+                                 "所以存档里仍是上次保存的样子。上次保存之后";
+    const std::string lost = "只在本次运行中有效，退出游戏后就会丢失，再次存档也存不下来。";
+    const struct {
+        bool defaults, full;
+        std::string told;
+    } cases[] = {
+        {true, false, "自定义名单" + heldBack + "对名单的改动" + lost},
+        {false, false, "本局进度" + heldBack + "这一局的进度" + lost},
+        {true, true,
+         "自定义名单" + heldBack + "对名单的改动" + lost +
+             "其余的进度也没有保存，之前的存档完好。请检查磁盘空间，下次存档时会再试一次。"},
+    };
+    for (const auto& [defaults, full, told] : cases) {
+        SCOPED_TRACE(told);
+        // A player listed twice, which no load takes.
+        std::vector<PlayerId>& list = defaults ? app().defaults.FreeAgents : league().FreeAgents;
+        list.push_back(list.front());
+        {
+            std::optional<FullDisk> noRoom;
+            if (full)
+                noRoom.emplace();
+            game.tap("HeaderDisplay.SaveBtn");
+        }
+        EXPECT_EQ(game.text("HeaderDisplay.SaveBtn.SaveTxt"), "存储");
+        EXPECT_EQ(game.text("AlertPage.Title"), "存档失败");
+        EXPECT_EQ(game.text("AlertPage.Alert"), told);
+        game.tap("AlertPage.Done");
+        list.pop_back();
+    }
+    game.tap("HeaderDisplay.SaveBtn");
+    EXPECT_EQ(game.text("HeaderDisplay.SaveBtn.SaveTxt"), "存档完毕");
+}
+
 TEST_F(CareerStart, AStoreThatCannotBeWrittenShowsItsCareersAndSaysAtOnceWhyNothingIsSaved) {
     const TemporaryFolder own;
     std::string team;

@@ -29,7 +29,8 @@ protected:
     ProfileEditor(App& app, double tallestCm) : app_(app) {
         Background.onRelease([this] { EndPlayerViewingCustomize(); });
         Close.onRelease([this] { EndPlayerViewingCustomize(); });
-        wire(CyclePlayersMinus, CyclePlayersPlus, [this](PlayerRecord&, int step) { cycle(step); });
+        CyclePlayersMinus.onPress([this] { stepToNeighbour(-1); });
+        CyclePlayersPlus.onPress([this] { stepToNeighbour(+1); });
         wire(Position.less, Position.more, stepPosition);
         wire(Age.less, Age.more, stepAge);
         wire(Height.less, Height.more,
@@ -60,9 +61,13 @@ protected:
             edited = before;
         UpdateAllDisplays();
         if (!stands)
-            AddAlertPage(app_, "改动未生效",
-                         "这样改动后，联盟里有的五人阵容几乎得不了分，"
-                         "加时赛可能永远分不出胜负。这名球员保持原样。");
+            tellNoWayToScore();
+    }
+
+    void tellNoWayToScore() {
+        AddAlertPage(app_, "改动未生效",
+                     "这样改动后，联盟里有的五人阵容几乎得不了分，"
+                     "加时赛可能永远分不出胜负。这名球员保持原样。");
     }
 
     void wire(ui::Button& minus, ui::Button& plus,
@@ -77,6 +82,12 @@ private:
     void MovePlayersSaveNames() {
         person().FirstName = FirstName.content();
         person().LastName = LastName.content();
+    }
+
+    void stepToNeighbour(int step) {
+        MovePlayersSaveNames();
+        cycle(step);
+        UpdateAllDisplays();
     }
 
     void EndPlayerViewingCustomize() {
@@ -114,8 +125,7 @@ private:
     }
 
     void cycle(int step) override {
-        if (!changeTeam())
-            tellTooFew();
+        tell(changeTeam());
         const std::vector<PlayerId>& list = playersOf(app_.defaults, vars_.EditTeamId);
         const int row = vars_.EditRowIndex + step, count = static_cast<int>(list.size());
         vars_.EditRowIndex = row < 0 ? count - 1 : row % count;
@@ -125,22 +135,26 @@ private:
     void returnToList() override {
         if (app_.editor->page != noTeam)
             AutoReorderRostersPlaya(app_.defaults, app_.editor->page);
-        const bool allowed = changeTeam();
+        const std::optional<MoveRefusal> refusal = changeTeam();
         CustomizeHomeScreen(app_);
-        if (!allowed)
-            tellTooFew();
+        tell(refusal);
     }
 
-    /// Moves him to the team on show, if that is another. False if he may not leave.
-    bool changeTeam() {
+    /// Moves him to the team on show, if that is another, unless the move is refused.
+    std::optional<MoveRefusal> changeTeam() {
         const TeamId to = std::exchange(chosenTeam_, vars_.EditTeamId);
         if (to == vars_.EditTeamId)
-            return true;
+            return std::nullopt;
         vars_.EditRowIndex = -1;
         return MovePlayersCustom(app_.defaults, *app_.selection.PID, to);
     }
 
-    void tellTooFew() { AddAlertPage(app_, "Too few players", "球队 & 自由球员最少需要9名球员"); }
+    void tell(std::optional<MoveRefusal> refusal) {
+        if (refusal == MoveRefusal::TooFew)
+            AddAlertPage(app_, "Too few players", "球队 & 自由球员最少需要9名球员");
+        else if (refusal == MoveRefusal::NoWayToScore)
+            tellNoWayToScore();
+    }
 
     GameVariables& vars_ = app_.league.vars;
     TeamId chosenTeam_ = vars_.EditTeamId; ///< He joins it when the editor leaves him.

@@ -1,4 +1,5 @@
 #include "driver/screen_test.h"
+#include "editor/rebuild.h"
 #include "editor/scoring.h"
 #include "editor/screens/editor.h"
 #include "league/check.h"
@@ -37,6 +38,26 @@ protected:
         const DefaultLeague saved = defaults();
         game.restart();
         EXPECT_TRUE(defaults() == saved);
+    }
+
+    /// Whether the editor refused an edit by the rule and said why; the box is put away.
+    bool refused() {
+        const bool told =
+            game.shows("AlertPage") && game.text("AlertPage.Title") == "改动未生效" &&
+            game.text("AlertPage.Alert").find("加时赛可能永远分不出胜负") != std::string::npos;
+        if (game.shows("AlertPage"))
+            game.tap("AlertPage.Done");
+        return told;
+    }
+
+    /// Makes a player of the first club the one who shoots there, so that he carries its five
+    /// alone.
+    PlayerRecord& loneScorer() {
+        PlayerRecord& player = defaults().player(defaults().roster(0)[1]);
+        for (PlayerId other : defaults().roster(0))
+            defaults().player(other).Statline = {};
+        player.Statline = {.TwoPointAttempts = 10, .TwoPointPct = 0.45, .DefensiveRebounds = 5};
+        return player;
     }
 
     void playSeason() {
@@ -137,20 +158,8 @@ TEST_F(Editing, TheDraftClassIsEditedInARoundWithoutTeams) {
 }
 
 TEST_F(Editing, AnEditAfterWhichSomeClubCouldHardlyScoreIsNotMadeAndSaysWhy) {
-    const auto refused = [&] {
-        const bool told =
-            game.shows("AlertPage") && game.text("AlertPage.Title") == "改动未生效" &&
-            game.text("AlertPage.Alert").find("加时赛可能永远分不出胜负") != std::string::npos;
-        if (game.shows("AlertPage"))
-            game.tap("AlertPage.Done");
-        return told;
-    };
-    // A club of players who never shoot but him, so that he carries its five alone; he is put a
-    // step of accuracy inside the rule.
-    PlayerRecord& player = defaults().player(defaults().roster(0)[1]);
-    for (PlayerId other : defaults().roster(0))
-        defaults().player(other).Statline = {};
-    player.Statline = {.TwoPointAttempts = 10, .TwoPointPct = 0.45, .DefensiveRebounds = 5};
+    // He is put a step of accuracy inside the rule.
+    PlayerRecord& player = loneScorer();
     ASSERT_TRUE(everyClubCanScore(defaults()));
     double inside = 0.45, outside = 0;
     for (int halving = 0; halving < 30; ++halving) {
@@ -183,6 +192,46 @@ TEST_F(Editing, AnEditAfterWhichSomeClubCouldHardlyScoreIsNotMadeAndSaysWhy) {
     EXPECT_EQ(player.Statline, better);
     press("PersonalityPlus");
     EXPECT_FALSE(refused());
+}
+
+TEST_F(Editing, AMoveThatWouldLeaveAClubUnableToScoreChangesNothingWhicheverWayItIsMade) {
+    const PlayerId scorer = loneScorer().PlayerId;
+    ASSERT_TRUE(everyClubCanScore(defaults()));
+    // Each player shown is valued anew and the close puts the page in order, so the league is
+    // taken as it stands after them.
+    for (PlayerRecord& player : defaults().players)
+        calcPlayerStockDefault(player);
+    game.tap("RosterPlayerDisp[0]");
+    press("Close");
+    const DefaultLeague before = defaults();
+    const auto& roster = defaults().roster(0);
+
+    for (const std::string way : {"CyclePlayersPlus", "CyclePlayersMinus", "Close", "beside"})
+        for (const std::string team : {"ChangeTeamPlus", "ChangeTeamMinus"}) {
+            SCOPED_TRACE(team + " then " + way);
+            const auto row = std::ranges::find(roster, scorer) - roster.begin();
+            game.tap(fmt::format("RosterPlayerDisp[{}]", row));
+            press(team);
+            if (way == "beside")
+                game.tapAt({3, 300});
+            else
+                press(way);
+            EXPECT_TRUE(refused());
+            EXPECT_TRUE(defaults() == before);
+            if (way.starts_with("Cycle")) {
+                EXPECT_EQ(app().selection.PID,
+                          way.ends_with("Plus") ? roster.front() : roster.back());
+                EXPECT_EQ(shown("Team"), defaults().team(0).CityName);
+                press("Close");
+            }
+            EXPECT_EQ(title(), defaults().team(0).CityName);
+        }
+    EXPECT_TRUE(defaults() == before);
+    EXPECT_THAT(checkLeague(defaults()), testing::IsEmpty());
+    game.tap("EditTeams.Done");
+    EXPECT_FALSE(game.shows("AlertPage"));
+    game.restart();
+    EXPECT_TRUE(defaults() == before);
 }
 
 TEST_F(Editing, AnEditReachesNewCareersAndNoSavedOne) {
