@@ -5,6 +5,7 @@
 #include "editor/scoring.h"
 #include "editor/screens/editor.h"
 #include "editor/screens/player_bio_custom.h"
+#include "league/person_text.h"
 #include "league/roster_order.h"
 #include "shell/app.h"
 #include "shell/message_box.h"
@@ -64,10 +65,12 @@ protected:
             tellNoWayToScore();
     }
 
-    void tellNoWayToScore() {
+    /// `kept` says what stayed as it was: the editor may already show another player.
+    void tellNoWayToScore(std::string_view kept = "这名球员保持原样") {
         AddAlertPage(app_, "改动未生效",
-                     "这样改动后，联盟里有的五人阵容几乎得不了分，"
-                     "加时赛可能永远分不出胜负。这名球员保持原样。");
+                     fmt::format("这样改动后，联盟里有的五人阵容几乎得不了分，"
+                                 "加时赛可能永远分不出胜负。{}。",
+                                 kept));
     }
 
     void wire(ui::Button& minus, ui::Button& plus,
@@ -125,7 +128,7 @@ private:
     }
 
     void cycle(int step) override {
-        tell(changeTeam());
+        tell(changeTeam(), fullName(person()));
         const std::vector<PlayerId>& list = playersOf(app_.defaults, vars_.EditTeamId);
         const int row = vars_.EditRowIndex + step, count = static_cast<int>(list.size());
         vars_.EditRowIndex = row < 0 ? count - 1 : row % count;
@@ -136,8 +139,9 @@ private:
         if (app_.editor->page != noTeam)
             AutoReorderRostersPlaya(app_.defaults, app_.editor->page);
         const std::optional<MoveRefusal> refusal = changeTeam();
+        const std::string mover = fullName(person());
         CustomizeHomeScreen(app_);
-        tell(refusal);
+        tell(refusal, mover);
     }
 
     /// Moves him to the team on show, if that is another, unless the move is refused.
@@ -149,11 +153,11 @@ private:
         return MovePlayersCustom(app_.defaults, *app_.selection.PID, to);
     }
 
-    void tell(std::optional<MoveRefusal> refusal) {
+    void tell(std::optional<MoveRefusal> refusal, std::string_view mover) {
         if (refusal == MoveRefusal::TooFew)
             AddAlertPage(app_, "Too few players", "球队 & 自由球员最少需要9名球员");
         else if (refusal == MoveRefusal::NoWayToScore)
-            tellNoWayToScore();
+            tellNoWayToScore(fmt::format("{} 留在原处", mover));
     }
 
     GameVariables& vars_ = app_.league.vars;
