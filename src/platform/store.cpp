@@ -64,7 +64,8 @@ Store::Opening diagnose(const SQLite::Exception& error) {
         return Store::Opening::Locked;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_ERROR: // a database, but not with our table
+    case SQLITE_ERROR:  // a database, but not with our table
+    case SQLITE_TOOBIG: // a damaged length: no value of ours comes near the limit
         return Store::Opening::MovedAside;
     default:
         return Store::Opening::CannotCreate;

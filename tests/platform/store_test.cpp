@@ -405,6 +405,56 @@ TEST_F(Storing, AFileThatLostItsListOfTablesIsDamageAndNotANewStore) {
     EXPECT_TRUE(contentsOf(store.movedTo()) == damaged);
 }
 
+/// SQLite's form of a whole number of up to 32 bits: seven bits a byte, the first byte first.
+std::string varint(std::uint32_t number) {
+    std::string bytes(1, static_cast<char>(number & 0x7F));
+    while (number >>= 7)
+        bytes.insert(bytes.begin(), static_cast<char>(0x80 | (number & 0x7F)));
+    return bytes;
+}
+
+TEST_F(Storing, AFileWhoseListOfTablesHoldsATextLongerThanAnyIsDamage) {
+    save({{"a", {1}}});
+    // A third entry of the list of tables on the first page, whose text would run to two
+    // thousand million bytes on pages that follow; SQLite finds it too long to read at all.
+    std::string damaged = contentsOf(file);
+    const auto number16 = [&](std::size_t at) -> std::size_t {
+        return 256 * static_cast<std::uint8_t>(damaged.at(at)) +
+               static_cast<std::uint8_t>(damaged.at(at + 1));
+    };
+    constexpr std::size_t list = 100; // on the first page, after the file's header
+    const std::size_t usable = number16(16) - static_cast<std::uint8_t>(damaged.at(20));
+    const auto put16 = [&](std::size_t at, std::size_t value) {
+        damaged.at(at) = static_cast<char>(value >> 8);
+        damaged.at(at + 1) = static_cast<char>(value & 0xFF);
+    };
+    constexpr std::uint32_t textType = 0xFFFFFFFF; // odd: a text of (type - 13) / 2 bytes
+    const std::string types = std::string("\x17\x0F\x0F\x01") + varint(textType);
+    const std::string fields =
+        std::string(1, static_cast<char>(types.size() + 1)) + types + "table" + "x" + "x" + '\x04';
+    const std::uint32_t payload = fields.size() + (textType - 13) / 2;
+    // The part of a long payload that stays on the page, by SQLite's rule for a table's leaf.
+    const std::size_t least = (usable - 12) * 32 / 255 - 23, most = usable - 35;
+    const std::size_t kept = least + (payload - least) % (usable - 4);
+    std::string entry = varint(payload) + varint(3) + fields;
+    entry.resize(entry.size() + (kept <= most ? kept : least) - fields.size(), '\0');
+    entry += std::string("\0\0\0\x05", 4); // the first of the pages that follow
+
+    const std::size_t entries = number16(list + 3), contentStart = number16(list + 5);
+    ASSERT_EQ(entries, 2u) << "the table and its index";
+    const std::size_t at = contentStart - entry.size();
+    damaged.replace(at, entry.size(), entry);
+    put16(list + 8 + 2 * entries, at);
+    put16(list + 3, entries + 1);
+    put16(list + 5, at);
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    const Store store(folder.path());
+    EXPECT_EQ(store.opening(), MovedAside);
+    EXPECT_TRUE(contentsOf(store.movedTo()) == damaged);
+    EXPECT_TRUE(store.canSave());
+}
+
 TEST_F(Storing, AFileCutShortKeepsTheValuesBeforeTheCut) {
     save({{"a", {1}}, {"b", Bytes(200'000, 'b')}});
     fs::resize_file(file, fs::file_size(file) - 100'000);
