@@ -80,10 +80,10 @@ void DrawsOfOneGame(benchmark::State& state) {
 }
 BENCHMARK(DrawsOfOneGame)->Unit(benchmark::kMicrosecond);
 
-/// A simulated game between two clubs of 15, as many as trades can leave them, of players who have
-/// never played and whom nobody can score against. Only the engine's last resort ends it, in the
-/// 20th overtime, after the rotation has looked at every five of each club at every step of the
-/// overtimes before. The target is a second.
+/// A simulated game between two clubs of 15, the most that the rotation chooses among, of players
+/// who have never played and whom nobody can score against. Only the engine's last resort ends it,
+/// in the 20th overtime, after the rotation has looked at every five of each club at every step of
+/// the overtimes before. The target is a second.
 void GameThatOnlyTheLastResortEnds(benchmark::State& state) {
     League start = sampleLeague();
     for (TeamId club : {0, 1}) {

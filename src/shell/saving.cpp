@@ -78,7 +78,7 @@ std::string openingTrouble(const Store& store) {
 }
 
 /// What a save held back because no load would take it back, and what that costs; no later save
-/// of this run can store it.
+/// stores it while it stays so.
 std::string unsoundTrouble(const SaveFailure& failure) {
     std::vector<std::string_view> parts, since;
     const auto held = [&](bool unsound, std::string_view part, std::string_view changes) {
@@ -87,9 +87,9 @@ std::string unsoundTrouble(const SaveFailure& failure) {
             since.push_back(changes);
         }
     };
-    held(failure.defaultsUnsound, "自定义名单", "对名单的改动");
+    held(failure.defaultsUnsound, "默认名单", "对名单的改动");
     held(failure.namesUnsound, "姓名库", "对姓名库的改动");
-    held(failure.careerUnsound, "本局进度", "这一局的进度");
+    held(failure.careerUnsound, "本存档的进度", "新的进度");
     return fmt::format("{}没有保存：游戏中的这些数据出了差错，存下来就再也读不出来，所以存档里仍是"
                        "上次保存的样子。上次保存之后{}只在本次运行中有效，退出游戏后就会丢失，"
                        "再次存档也存不下来。",

@@ -198,11 +198,11 @@ DefaultLeague earlyInASeason() {
     for (TeamId club = 0; club < defaultTeamCount; ++club) {
         const std::vector<PlayerId> roster = defaults.roster(club);
         defaults.player(roster.back()).Statline = {};
-        // Places 7 to 11 have tried a shot or three and made none; a club of 11 keeps its last
-        // man, who has never played, as he is.
-        const int triers = std::min(12, static_cast<int>(roster.size()) - 1);
+        // The five before the last man, who has never played, tried a shot or three and made
+        // none.
+        const int firstTrier = static_cast<int>(roster.size()) - 6;
         if (club < 3)
-            for (int place = 7; place < triers; ++place) {
+            for (int place = firstTrier; place < firstTrier + 5; ++place) {
                 StatLine& line = defaults.player(roster[place]).Statline;
                 line.TwoPointAttempts = 1 + place % 3;
                 line.TwoPointPct = 0;

@@ -107,10 +107,10 @@ TEST_F(CareerStart, ASaveThatNoLoadWouldTakeBackSaysSoAndPromisesNoRetry) {
         bool defaults, full;
         std::string told;
     } cases[] = {
-        {true, false, "自定义名单" + heldBack + "对名单的改动" + lost},
-        {false, false, "本局进度" + heldBack + "这一局的进度" + lost},
+        {true, false, "默认名单" + heldBack + "对名单的改动" + lost},
+        {false, false, "本存档的进度" + heldBack + "新的进度" + lost},
         {true, true,
-         "自定义名单" + heldBack + "对名单的改动" + lost +
+         "默认名单" + heldBack + "对名单的改动" + lost +
              "其余的进度也没有保存，之前的存档完好。请检查磁盘空间，下次存档时会再试一次。"},
     };
     for (const auto& [defaults, full, told] : cases) {

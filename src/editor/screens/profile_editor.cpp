@@ -128,7 +128,7 @@ private:
     }
 
     void cycle(int step) override {
-        tell(changeTeam(), fullName(person()));
+        tell(changeTeam(), stayed());
         const std::vector<PlayerId>& list = playersOf(app_.defaults, vars_.EditTeamId);
         const int row = vars_.EditRowIndex + step, count = static_cast<int>(list.size());
         vars_.EditRowIndex = row < 0 ? count - 1 : row % count;
@@ -139,9 +139,9 @@ private:
         if (app_.editor->page != noTeam)
             AutoReorderRostersPlaya(app_.defaults, app_.editor->page);
         const std::optional<MoveRefusal> refusal = changeTeam();
-        const std::string mover = fullName(person());
+        const std::string kept = stayed();
         CustomizeHomeScreen(app_);
-        tell(refusal, mover);
+        tell(refusal, kept);
     }
 
     /// Moves him to the team on show, if that is another, unless the move is refused.
@@ -153,11 +153,17 @@ private:
         return MovePlayersCustom(app_.defaults, *app_.selection.PID, to);
     }
 
-    void tell(std::optional<MoveRefusal> refusal, std::string_view mover) {
+    /// Where he stays when his move is refused.
+    std::string stayed() {
+        return fullName(person()) +
+               (person().TeamId == noTeam ? " 仍是自由球员" : " 仍留在原来的球队");
+    }
+
+    void tell(std::optional<MoveRefusal> refusal, std::string_view kept) {
         if (refusal == MoveRefusal::TooFew)
             AddAlertPage(app_, "Too few players", "球队 & 自由球员最少需要9名球员");
         else if (refusal == MoveRefusal::NoWayToScore)
-            tellNoWayToScore(fmt::format("{} 留在原处", mover));
+            tellNoWayToScore(kept);
     }
 
     GameVariables& vars_ = app_.league.vars;

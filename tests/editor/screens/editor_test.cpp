@@ -217,8 +217,9 @@ TEST_F(Editing, AMoveThatWouldLeaveAClubUnableToScoreChangesNothingWhicheverWayI
             else
                 press(way);
             // The editor may show another player by now: the box names the one who stays.
-            EXPECT_THAT(game.text("AlertPage.Alert"),
-                        testing::HasSubstr(fullName(defaults().player(scorer)) + " 留在原处"));
+            EXPECT_THAT(
+                game.text("AlertPage.Alert"),
+                testing::HasSubstr(fullName(defaults().player(scorer)) + " 仍留在原来的球队"));
             EXPECT_TRUE(refused());
             EXPECT_TRUE(defaults() == before);
             if (way.starts_with("Cycle")) {
