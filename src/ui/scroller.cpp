@@ -14,8 +14,8 @@ constexpr double tremble = 10;
 
 } // namespace
 
-Scroller::Scroller(Stage& stage, Scheduler& scheduler, RowList& rows, ScrollFeel feel)
-    : rows_(rows), feel_(feel), strip_(stage),
+Scroller::Scroller(Node& parent, Scheduler& scheduler, RowList& rows, ScrollFeel feel)
+    : rows_(rows), feel_(feel), strip_(parent),
       dragTimer_(scheduler, feel.dragTick, Timer::Kind::Repeating, [this] { FncDragTimer(); }),
       glideTimer_(scheduler, feel.glideTick, Timer::Kind::Repeating, [this] { FncGlideTimer(); }) {}
 
@@ -157,7 +157,9 @@ bool Scroller::dragged() const {
 
 bool Scroller::scrollable() const {
     const double from = feel_.wholeRowsOnly ? band_.MinY : 0;
-    return from + rows_.size() * band_.Spaceing > band_.MaxY;
+    // A last row that the band could never reach makes the list scroll, however short.
+    const double lastAtTop = band_.MinY + (rows_.size() - 1) * band_.Spaceing;
+    return from + rows_.size() * band_.Spaceing > band_.MaxY || lastAtTop > band_.MaxY;
 }
 
 void Scroller::layRowsFrom(double top) {

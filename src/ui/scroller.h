@@ -30,7 +30,8 @@ struct ScrollFeel {
 
 class Scroller {
 public:
-    Scroller(Stage& stage, Scheduler& scheduler, RowList& rows, ScrollFeel feel);
+    /// The strip goes into `parent`, whose frame the band and the rows share.
+    Scroller(Node& parent, Scheduler& scheduler, RowList& rows, ScrollFeel feel);
 
     /// Lays the strip, in place of the last one, over the rows that the list holds by now. If they
     /// are more than the band shows, a touch that comes down on one of their buttons drags the list

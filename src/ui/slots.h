@@ -6,10 +6,11 @@
 
 namespace zelvor::ui {
 
-/// Holds the symbol that plays one role, such as the header or the side panel.
+/// Holds the symbol that plays one role, such as the header or the side panel, on the stage or
+/// inside a symbol.
 class Slot {
 public:
-    explicit Slot(Stage& stage) : stage_(stage) {}
+    explicit Slot(Node& parent) : parent_(parent) {}
 
     /// Makes a symbol on top of the display, in place of the one this slot had there.
     template <class T, class... Args>
@@ -21,7 +22,7 @@ public:
     /// The same, but the earlier symbol stays on display.
     template <class T, class... Args>
     T& putOver(Args&&... args) {
-        T& made = stage_.add<T>(std::forward<Args>(args)...);
+        T& made = parent_.add<T>(std::forward<Args>(args)...);
         held_ = made.weak_from_this();
         return made;
     }
@@ -44,18 +45,19 @@ public:
     }
 
 private:
-    Stage& stage_;
+    Node& parent_;
     std::weak_ptr<Node> held_;
 };
 
-/// The rows of one list, in order. Each lies directly on the stage.
+/// The rows of one list, in order. Each lies directly on the stage, or in the symbol that holds
+/// the list.
 class RowList {
 public:
-    explicit RowList(Stage& stage) : stage_(stage) {}
+    explicit RowList(Node& parent) : parent_(parent) {}
 
     template <class T, class... Args>
     T& add(Args&&... args) {
-        T& made = stage_.add<T>(std::forward<Args>(args)...);
+        T& made = parent_.add<T>(std::forward<Args>(args)...);
         rows_.push_back(std::static_pointer_cast<Row>(made.shared_from_this()));
         return made;
     }
@@ -84,7 +86,7 @@ public:
     }
 
 private:
-    Stage& stage_;
+    Node& parent_;
     std::vector<std::shared_ptr<Row>> rows_;
 };
 

@@ -108,6 +108,12 @@ void Driver::restart() {
     app_->linkOpener = [this](std::string_view url) { openedLinks.emplace_back(url); };
 }
 
+ui::Rect Driver::inSight(std::string_view path) {
+    const Member member = locate(stage(), path);
+    const ui::Rect seen = member.node->boxOnCanvas() & member.view;
+    return seen.empty() ? ui::Rect{} : seen;
+}
+
 void Driver::tap(std::string_view path) {
     const Member member = locate(stage(), path);
     const ui::Rect inSight = member.node->boxOnCanvas() & member.view;

@@ -51,6 +51,8 @@ public:
     ui::Node* find(std::string_view path);
     ui::Node& node(std::string_view path);
     bool shows(std::string_view path) { return find(path) != nullptr; }
+    /// What shows of a node through the masks above it, on the canvas; empty if none does.
+    ui::Rect inSight(std::string_view path);
     std::string text(std::string_view path) { return node(path).content(); }
     /// How many nodes of this name lie on the stage.
     int count(std::string_view name);

@@ -13,6 +13,11 @@ constexpr double rowLeft = 5, rowsTop = 160, fullRowHeight = 35;
 constexpr double rowsHeight = fullRowHeight * shownPlaces;
 /// The height below which a row's text grows smaller with it.
 constexpr double roomyRow = 28;
+/// As many rows as the room shows at the least: rows of about 25 pixels, whose text and icons are
+/// still easily read. More rows than these scroll, and rest with no row cut at either end.
+constexpr int mostRowsInSight = 17;
+constexpr double leastRowHeight = rowsHeight / mostRowsInSight;
+constexpr ui::ScrollFeel rowsFeel{.maxStep = 90, .highlights = false};
 constexpr int lineText = 17;
 constexpr double figuresLeft = 270, columnWidth = 57;
 constexpr double barPerEnergy = 9.5;
@@ -102,12 +107,15 @@ struct BoxScorePanel::PlayerStatsMC : ui::Row {
         bar("PlayerStamina", {0, box().h - 3, 950, 2}, theme::good.faded(0.45), theme::none);
 };
 
-BoxScorePanel::BoxScorePanel()
-    : Symbol(""), totals_(TeamTotalsInGame.add<Figures>(figuresLeft - TeamTotalsInGame.box().x, 48,
-                                                        theme::body.bold())) {
+BoxScorePanel::BoxScorePanel(Scheduler& scheduler)
+    : Symbol(""), scroller_(*this, scheduler, rows_, rowsFeel),
+      totals_(TeamTotalsInGame.add<Figures>(figuresLeft - TeamTotalsInGame.box().x, 48,
+                                            theme::body.bold())) {
     for (int column = 0; const char* caption : captions)
         label(caption, {figuresLeft + columnWidth * column++, 132, columnWidth, 24},
               theme::caption.centred());
+    // The list scrolls within its band, and no sliver of a row shows above it.
+    lines_.setMask(ui::Rect{0, rowsTop, ui::canvas.w, rowsHeight});
     layRows(shownPlaces);
     TeamTotalsInGame.setBackground(theme::raised);
     TeamTotalsInGame.label("全队", {14, 0, 50, 48}, theme::body.bold());
@@ -115,14 +123,26 @@ BoxScorePanel::BoxScorePanel()
 }
 
 void BoxScorePanel::layRows(int count) {
-    const double height = std::min(fullRowHeight, rowsHeight / std::max(count, 1));
-    if (height == rowHeight_ && std::ssize(rows_) >= count)
+    const double height =
+        std::clamp(rowsHeight / std::max(count, 1), leastRowHeight, fullRowHeight);
+    const int rows = std::max(count, shownPlaces);
+    if (height != rowHeight_ || rows < rows_.size()) {
+        rows_.clear();
+        rowHeight_ = height;
+    } else if (rows == rows_.size()) {
         return;
-    lines_.removeChildren();
-    rows_.clear();
-    rowHeight_ = height;
-    for (int row = 0; row < std::max(count, shownPlaces); ++row)
-        rows_.push_back(&lines_.add<PlayerStatsMC>(row, height));
+    }
+    // Rows join the list where it stands, so that one who comes on leaves it scrolled as it was.
+    const double top = rows_.empty() ? rowsTop : rows_[0].box().y;
+    for (int row = rows_.size(); row < rows; ++row) {
+        auto& line = rows_.add<PlayerStatsMC>(row, height);
+        line.moveTo({rowLeft, top + height * row});
+    }
+    scroller_.layStrip({.strip = {rowLeft, rowsTop, 950, rowsHeight},
+                        .MinY = rowsTop,
+                        .MaxY = rowsTop + rowsHeight - height,
+                        .Spaceing = height,
+                        .viewBottom = rowsTop + rowsHeight});
 }
 
 void BoxScorePanel::UpdateBoxScores(const League& league, const Match& match, Side side) {
@@ -132,10 +152,11 @@ void BoxScorePanel::UpdateBoxScores(const League& league, const Match& match, Si
                    match.Attendance && match.Attendance->soldOut ? warningRed : theme::ink);
     const std::vector<int> places = boxScorePlaces(league, lineup);
     layRows(static_cast<int>(places.size()));
-    for (int row = 0; row < std::ssize(rows_); ++row) {
-        rows_[row]->show(row < std::ssize(places));
-        if (rows_[row]->visible())
-            rows_[row]->set(league, match, side, places[row]);
+    for (int row = 0; row < rows_.size(); ++row) {
+        auto& line = rows_.at<PlayerStatsMC>(row);
+        line.show(row < std::ssize(places));
+        if (line.visible())
+            line.set(league, match, side, places[row]);
     }
     totals_.set(teamTotals(league, lineup), league.team(match.todaysGames[side]).PeriodFouls);
 }

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "match/screens/game_marks.h"
+#include "ui/scroller.h"
 
 namespace zelvor {
 
 class BoxScorePanel : public ui::Symbol {
 public:
-    BoxScorePanel();
+    explicit BoxScorePanel(Scheduler& scheduler);
 
     void UpdateBoxScores(const League& league, const Match& match, Side side);
 
@@ -15,13 +16,15 @@ private:
     struct Figures;
     struct PlayerStatsMC;
 
-    /// Rows of one height, at least twelve, that share the room above the totals out to `count`.
+    /// Rows of one height, at least twelve, that share the room above the totals out to `count`,
+    /// and scroll there when even the smallest rows would not fit.
     void layRows(int count);
 
     ui::Text& Team = text("Team", {16, 132, 144, 24}, theme::caption);
     ui::Text& Attendance = text("Attendance", {164, 132, 96, 24}, theme::caption);
     ui::Symbol& lines_ = group("", area());
-    std::vector<PlayerStatsMC*> rows_;
+    ui::RowList rows_{lines_};
+    ui::Scroller scroller_;
     double rowHeight_ = 0;
     ui::Symbol& TeamTotalsInGame = group("TeamTotalsInGame", {200, 586, 755, 48});
     Figures& totals_;

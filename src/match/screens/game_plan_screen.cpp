@@ -165,6 +165,16 @@ void UpdateSubsScreen(App& app) {
     UpdateArrayChangesSubs(app);
 }
 
+/// Whether swapping the two would send one who has not played in the game past the twelfth place,
+/// where the lineup no longer shows him and he could not be brought back.
+bool hidesAPlayer(const League& league, const Lineup& lineup, PlayerId first, PlayerId second) {
+    const auto sentPast = [&](PlayerId moved, PlayerId to) {
+        return std::ranges::find(lineup, to) - lineup.begin() >= shownPlaces &&
+               !hasPlayed(league.player(moved));
+    };
+    return sentPast(first, second) || sentPast(second, first);
+}
+
 void FncAutoMins(App& app) {
     if (app.gameDay->NowInGame() && app.gameDay->match.AllStarWeekend)
         return;
@@ -227,6 +237,9 @@ void SwapThisPlayerSubs(App& app) {
             card->setGlow(card->Ident == marked);
         return;
     }
+    // The mark stays on the first player, so the user sees that the swap was not made.
+    if (day.NowInGame() && hidesAPlayer(app.league, editedLineup(app), marked, tapped))
+        return;
     if (day.NowInGame())
         swapPlaces(day.match, marked, tapped);
     else

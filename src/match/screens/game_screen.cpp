@@ -61,7 +61,9 @@ struct SimulationNotice : ui::Symbol {
 };
 
 struct InGameStats : ui::Symbol {
-    explicit InGameStats(App& app) : Symbol("InGameStats"), playByPlay(add<PBPLayout>(app)) {
+    explicit InGameStats(App& app)
+        : Symbol("InGameStats"), playByPlay(add<PBPLayout>(app)),
+          boxScore(add<BoxScorePanel>(app.scheduler)) {
         setBackground(theme::ground, 0);
         constexpr std::array captions{"慢", "中", "快"};
         for (int index = 0; index < std::ssize(speeds); ++index)
@@ -73,7 +75,7 @@ struct InGameStats : ui::Symbol {
     }
 
     PBPLayout& playByPlay;
-    BoxScorePanel& boxScore = add<BoxScorePanel>();
+    BoxScorePanel& boxScore;
     ui::Symbol& squads = group("", area());
     SimulationNotice& notice = add<SimulationNotice>();
 

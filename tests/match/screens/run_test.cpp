@@ -145,6 +145,72 @@ TEST_F(Runs, TheBoxScoreListsTheBenchWhoPlayedFirstAndFitsAllOfThem) {
     EXPECT_THAT(listed(), testing::ElementsAre(0, 1, 2, 3, 4, 7, 13, 5, 6, 8, 9, 10));
 }
 
+TEST_F(Runs, ABoxScoreOfMoreThanFitScrollsItsReadableRowsBetweenTheCaptionsAndTheTotals) {
+    constexpr int club = 40;
+    while (league().userRoster().size() < club && !league().FreeAgents.empty())
+        movePlayer(league(), league().FreeAgents.front(), league().vars.UserTeamId);
+    ASSERT_EQ(league().userRoster().size(), club);
+    runFromSchedule("Simulate", 0);
+    const Lineup& lineup = ownLineup();
+
+    const double top = game.node(onScreen("Team")).boxOnCanvas().bottom();
+    const double bottom = game.node(onScreen("TeamTotalsInGame")).boxOnCanvas().y;
+    const ui::Rect band{20, top, 900, bottom - top};
+    const auto row = [&](int index) -> ui::Node& {
+        return game.node(onScreen(fmt::format("PlayerStatsMC[{}]", index)));
+    };
+    const auto shown = [&](int index) {
+        return game.inSight(onScreen(fmt::format("PlayerStatsMC[{}]", index)));
+    };
+    const auto whole = [&](int index) { return shown(index).h > row(index).box().h - 0.01; };
+    constexpr double slack = 0.01; // rows of a fraction of a pixel
+    const auto expectInBand = [&](int rows) {
+        for (int index = 0; index < rows; ++index) {
+            EXPECT_GE(row(index).box().h, 24) << index;
+            const ui::Rect seen = shown(index);
+            if (!seen.empty()) {
+                EXPECT_TRUE(top <= seen.y + slack && seen.bottom() <= bottom + slack) << index;
+            }
+            if (index > 0) {
+                EXPECT_LE(row(index - 1).boxOnCanvas().bottom(),
+                          row(index).boxOnCanvas().y + slack);
+            }
+        }
+    };
+
+    // Rows a little too many for the band, and many more.
+    for (const int played : {19, 30}) {
+        SCOPED_TRACE(played);
+        for (int place = playersOnCourt; place < played; ++place)
+            league().player(lineup[place]).Game.Seconds = 60;
+        press("GameSpeedButtons.GameSpeed2");
+        expectSoundBoxScore();
+        ASSERT_EQ(boxRows().size(), played);
+        expectInBand(played);
+        EXPECT_TRUE(whole(0));
+        EXPECT_FALSE(whole(played - 1));
+
+        for (int drags = 0; drags < 3; ++drags)
+            game.drag({band.centre().x, band.bottom() - 20}, -(band.h - 40));
+        expectInBand(played);
+        EXPECT_TRUE(whole(played - 1));
+        EXPECT_LE(bottom - row(played - 1).boxOnCanvas().bottom(), 8);
+        EXPECT_FALSE(whole(0));
+
+        // The next step of the game, and one more who comes on, leave the list where it was.
+        const ui::Rect last = row(played - 1).boxOnCanvas();
+        league().player(lineup[played]).Game.Seconds = 60;
+        press("GameSpeedButtons.GameSpeed2");
+        EXPECT_EQ(boxRows().size(), played + 1);
+        EXPECT_EQ(row(played - 1).boxOnCanvas(), last);
+        expectSoundBoxScore();
+        game.drag({band.centre().x, band.y + 20}, band.h - 40);
+        game.drag({band.centre().x, band.y + 20}, band.h - 40);
+        expectInBand(played + 1);
+        EXPECT_TRUE(whole(0));
+    }
+}
+
 TEST_F(Runs, TheWatchCommandStopsOnEveryResult) {
     const int target = userScheduleRows(league())[1];
     runFromSchedule("Watch", 1);

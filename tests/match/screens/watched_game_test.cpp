@@ -268,11 +268,54 @@ TEST_F(WatchedGame, AFitPlayerWhomHalfTimeSentPastTheTwelfthPlaceCanBeBroughtBac
     const std::string card = fmt::format("RosterStarters[{}]", lineup.size() - 1);
     EXPECT_EQ(game.text(card + ".SelectorPlayer.Name"), shortName(league().player(centre)));
     EXPECT_EQ(game.text(card + ".SelectorPlayer.Starting"), "IR");
+    // He comes back for one who has played; the one who took his place has not, and keeps it.
+    ASSERT_TRUE(hasPlayed(league().player(lineup[1])));
+    ASSERT_FALSE(hasPlayed(league().player(last)));
     game.tap(card + ".SelectorPlayer");
+    game.tap("RosterStarters[0].SelectorPlayer");
+    EXPECT_EQ(lineup[0], last);
+    game.tap("RosterStarters[1].SelectorPlayer");
+    EXPECT_EQ(lineup[1], centre);
+    game.tap("RosterStarters[1].SelectorPlayer");
     game.tap("RosterStarters[0].SelectorPlayer");
     EXPECT_EQ(lineup[0], centre);
     game.tap("SubsGamePlan.CloseSubs");
     EXPECT_EQ(boxRows()[0], centre);
+}
+
+TEST_F(WatchedGame, NoSwapSendsOneWhoHasNotPlayedPastTheTwelfthPlace) {
+    const Lineup& lineup = ownLineup();
+    ASSERT_GT(lineup.size(), shownPlaces);
+    watch();
+    const int played = shownPlaces, fresh = shownPlaces - 1, starter = 3;
+    for (int place : {starter, played})
+        league().player(lineup[place]).Game.Seconds = 60;
+    ASSERT_FALSE(hasPlayed(league().player(lineup[fresh])));
+    press("SubsButton");
+    const auto card = [](int place) { return fmt::format("RosterStarters[{}]", place); };
+    ASSERT_EQ(game.count("RosterStarters"), shownPlaces + 1) << "the twelve and the one who played";
+
+    for (auto [first, second] : {std::pair{fresh, played}, {played, fresh}}) {
+        const Lineup before = lineup;
+        game.tap(card(first) + ".SelectorPlayer");
+        game.tap(card(second) + ".SelectorPlayer");
+        EXPECT_EQ(lineup, before) << first << " with " << second;
+        EXPECT_TRUE(game.node(card(first)).glowing()) << "the mark stays on the first";
+        game.tap(card(first) + ".SelectorPlayer"); // takes the mark off
+        EXPECT_EQ(lineup, before);
+    }
+
+    // Between two who have played, and within the twelve, places still change.
+    const Lineup before = lineup;
+    game.tap(card(played) + ".SelectorPlayer");
+    game.tap(card(starter) + ".SelectorPlayer");
+    EXPECT_EQ(lineup[starter], before[played]);
+    EXPECT_EQ(lineup[played], before[starter]);
+    game.tap(card(fresh) + ".SelectorPlayer");
+    game.tap(card(0) + ".SelectorPlayer");
+    EXPECT_EQ(lineup[0], before[fresh]);
+    game.tap("SubsGamePlan.CloseSubs");
+    EXPECT_THAT(boxRows(), testing::Contains(before[played]));
 }
 
 TEST_F(WatchedGame, TheBoxScoreMarksAPlayersConditionAndMatchup) {
