@@ -44,6 +44,7 @@ void GenerateNewGame(App& app) {
     }
 
     day.DisplayBoxScores = day.match.userSide.value_or(Side::Home);
+    day.lineupShown.clear();
     // The All-Star squads come over an open play-by-play page too, until the tip-off.
     day.panel = day.match.AllStarWeekend ? LowerPanel::AllStarSquads : day.openPanel();
     if (day.match.AllStarWeekend)

@@ -44,6 +44,9 @@ struct GameDay {
     bool SwitchViewer = false;
     LowerPanel panel = LowerPanel::BoxScore; ///< What shows on top.
     Side DisplayBoxScores = Side::Home;
+    /// The user's players whose cards the lineup has shown in this game. A card once shown stays,
+    /// wherever a swap or the rotation puts him.
+    std::vector<PlayerId> lineupShown;
     std::chrono::milliseconds gameSpeedMilliseconds = gameSpeeds.front();
 
     Timer ThisTimer;    ///< Starts a simulated game, so that none runs inside the end of another.

@@ -154,25 +154,23 @@ void showLastRow(App& app, int row) {
             card->show(place / playersOnCourt == plan.lastRow);
 }
 
-/// In a game, the first twelve places, and after them those of the players who have played in it.
+/// In a game, the first twelve places, and after them those of the players who have played in it
+/// or whom the lineup has shown before: a swap never hides one whom the user could bring back.
 void UpdateSubsScreen(App& app) {
     const Lineup& lineup = editedLineup(app);
-    const bool inGame = app.gameDay->NowInGame();
-    for (int place = 0; place < std::ssize(lineup); ++place)
-        if (!inGame || place < shownPlaces || hasPlayed(app.league.player(lineup[place])))
-            DisplaySubsRoster(app, place, lineup[place]);
+    GameDay& day = *app.gameDay;
+    std::vector<PlayerId>& shown = day.lineupShown;
+    for (int place = 0; place < std::ssize(lineup); ++place) {
+        const PlayerId id = lineup[place];
+        const bool seen = std::ranges::find(shown, id) != shown.end();
+        if (day.NowInGame() && place >= shownPlaces && !seen && !hasPlayed(app.league.player(id)))
+            continue;
+        DisplaySubsRoster(app, place, id);
+        if (day.NowInGame() && !seen)
+            shown.push_back(id);
+    }
     showLastRow(app, openPlan(app)->lastRow);
     UpdateArrayChangesSubs(app);
-}
-
-/// Whether swapping the two would send one who has not played in the game past the twelfth place,
-/// where the lineup no longer shows him and he could not be brought back.
-bool hidesAPlayer(const League& league, const Lineup& lineup, PlayerId first, PlayerId second) {
-    const auto sentPast = [&](PlayerId moved, PlayerId to) {
-        return std::ranges::find(lineup, to) - lineup.begin() >= shownPlaces &&
-               !hasPlayed(league.player(moved));
-    };
-    return sentPast(first, second) || sentPast(second, first);
 }
 
 void FncAutoMins(App& app) {
@@ -237,9 +235,6 @@ void SwapThisPlayerSubs(App& app) {
             card->setGlow(card->Ident == marked);
         return;
     }
-    // The mark stays on the first player, so the user sees that the swap was not made.
-    if (day.NowInGame() && hidesAPlayer(app.league, editedLineup(app), marked, tapped))
-        return;
     if (day.NowInGame())
         swapPlaces(day.match, marked, tapped);
     else

@@ -268,54 +268,46 @@ TEST_F(WatchedGame, AFitPlayerWhomHalfTimeSentPastTheTwelfthPlaceCanBeBroughtBac
     const std::string card = fmt::format("RosterStarters[{}]", lineup.size() - 1);
     EXPECT_EQ(game.text(card + ".SelectorPlayer.Name"), shortName(league().player(centre)));
     EXPECT_EQ(game.text(card + ".SelectorPlayer.Starting"), "IR");
-    // He comes back for one who has played; the one who took his place has not, and keeps it.
-    ASSERT_TRUE(hasPlayed(league().player(lineup[1])));
+    // He comes back for the one who took his place, who has not played yet and stays in sight.
     ASSERT_FALSE(hasPlayed(league().player(last)));
     game.tap(card + ".SelectorPlayer");
     game.tap("RosterStarters[0].SelectorPlayer");
-    EXPECT_EQ(lineup[0], last);
-    game.tap("RosterStarters[1].SelectorPlayer");
-    EXPECT_EQ(lineup[1], centre);
-    game.tap("RosterStarters[1].SelectorPlayer");
-    game.tap("RosterStarters[0].SelectorPlayer");
     EXPECT_EQ(lineup[0], centre);
+    EXPECT_EQ(game.text(card + ".SelectorPlayer.Name"), shortName(league().player(last)));
     game.tap("SubsGamePlan.CloseSubs");
     EXPECT_EQ(boxRows()[0], centre);
 }
 
-TEST_F(WatchedGame, NoSwapSendsOneWhoHasNotPlayedPastTheTwelfthPlace) {
+// In a game the lineup shows a place past the twelfth only to one who has played in it or whose
+// card it has shown already, so that a swap hides nobody whom the user could bring back.
+TEST_F(WatchedGame, ASwapPastTheTwelfthPlaceHidesNobody) {
     const Lineup& lineup = ownLineup();
     ASSERT_GT(lineup.size(), shownPlaces);
     watch();
-    const int played = shownPlaces, fresh = shownPlaces - 1, starter = 3;
-    for (int place : {starter, played})
-        league().player(lineup[place]).Game.Seconds = 60;
-    ASSERT_FALSE(hasPlayed(league().player(lineup[fresh])));
+    const int played = shownPlaces, fresh = shownPlaces - 1;
+    league().player(lineup[played]).Game.Seconds = 60;
+    const PlayerId freshOne = lineup[fresh], playedOne = lineup[played];
+    ASSERT_FALSE(hasPlayed(league().player(freshOne)));
     press("SubsButton");
     const auto card = [](int place) { return fmt::format("RosterStarters[{}]", place); };
     ASSERT_EQ(game.count("RosterStarters"), shownPlaces + 1) << "the twelve and the one who played";
 
-    for (auto [first, second] : {std::pair{fresh, played}, {played, fresh}}) {
-        const Lineup before = lineup;
-        game.tap(card(first) + ".SelectorPlayer");
-        game.tap(card(second) + ".SelectorPlayer");
-        EXPECT_EQ(lineup, before) << first << " with " << second;
-        EXPECT_TRUE(game.node(card(first)).glowing()) << "the mark stays on the first";
-        game.tap(card(first) + ".SelectorPlayer"); // takes the mark off
-        EXPECT_EQ(lineup, before);
-    }
-
-    // Between two who have played, and within the twelve, places still change.
-    const Lineup before = lineup;
-    game.tap(card(played) + ".SelectorPlayer");
-    game.tap(card(starter) + ".SelectorPlayer");
-    EXPECT_EQ(lineup[starter], before[played]);
-    EXPECT_EQ(lineup[played], before[starter]);
     game.tap(card(fresh) + ".SelectorPlayer");
-    game.tap(card(0) + ".SelectorPlayer");
-    EXPECT_EQ(lineup[0], before[fresh]);
+    game.tap(card(played) + ".SelectorPlayer");
+    EXPECT_EQ(lineup[played], freshOne);
+    EXPECT_EQ(game.count("RosterStarters"), shownPlaces + 1);
+    EXPECT_EQ(game.text(card(played) + ".SelectorPlayer.Name"),
+              shortName(league().player(freshOne)));
+    EXPECT_EQ(game.text(card(played) + ".SelectorPlayer.Starting"), "IR");
     game.tap("SubsGamePlan.CloseSubs");
-    EXPECT_THAT(boxRows(), testing::Contains(before[played]));
+    press("SubsButton");
+    EXPECT_EQ(game.count("RosterStarters"), shownPlaces + 1) << "nor when the lineup opens again";
+
+    game.tap(card(played) + ".SelectorPlayer");
+    game.tap(card(0) + ".SelectorPlayer");
+    EXPECT_EQ(lineup[0], freshOne);
+    game.tap("SubsGamePlan.CloseSubs");
+    EXPECT_THAT(boxRows(), testing::Contains(playedOne));
 }
 
 TEST_F(WatchedGame, TheBoxScoreMarksAPlayersConditionAndMatchup) {
