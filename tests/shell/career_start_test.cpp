@@ -98,7 +98,7 @@ TEST_F(CareerStart, AFailedSaveIsToldEvenAcrossAChangeOfScreen) {
     EXPECT_TRUE(game.shows("HeaderDisplay"));
 }
 
-TEST_F(CareerStart, ASaveThatNoLoadWouldTakeBackSaysSoAndPromisesNoRetry) {
+TEST_F(CareerStart, ASaveThatNoLoadWouldTakeBackSaysSoAndStoresWhatIsSound) {
     startCareer(game);
     const std::string heldBack = "没有保存：游戏中的这些数据出了差错，存下来就再也读不出来，"
                                  "所以存档里仍是上次保存的样子。上次保存之后";
@@ -115,6 +115,13 @@ TEST_F(CareerStart, ASaveThatNoLoadWouldTakeBackSaysSoAndPromisesNoRetry) {
     };
     for (const auto& [defaults, full, told] : cases) {
         SCOPED_TRACE(told);
+        const League savedCareer = league();
+        const DefaultLeague savedDefaults = app().defaults;
+        // Sound changes to both since the last save. The hub values the user's own team anew.
+        ++league().team((league().vars.UserTeamId + 1) % defaultTeamCount).Wins;
+        app().defaults.player(0).LastName += "n";
+        const League career = league();
+        const DefaultLeague edited = app().defaults;
         // A player listed twice, which no load takes.
         std::vector<PlayerId>& list = defaults ? app().defaults.FreeAgents : league().FreeAgents;
         list.push_back(list.front());
@@ -128,10 +135,19 @@ TEST_F(CareerStart, ASaveThatNoLoadWouldTakeBackSaysSoAndPromisesNoRetry) {
         EXPECT_EQ(game.text("AlertPage.Title"), "存档失败");
         EXPECT_EQ(game.text("AlertPage.Alert"), told);
         game.tap("AlertPage.Done");
-        list.pop_back();
+        if (full) {
+            // The retry it promises, once all is sound and the disk has room, stores everything.
+            list.pop_back();
+            game.tap("HeaderDisplay.SaveBtn");
+            EXPECT_EQ(game.text("HeaderDisplay.SaveBtn.SaveTxt"), "存档完毕");
+        }
+
+        // The store holds what was sound.
+        game.restart();
+        continueCareer(game);
+        EXPECT_TRUE(league() == (defaults || full ? career : savedCareer));
+        EXPECT_TRUE(app().defaults == (!defaults || full ? edited : savedDefaults));
     }
-    game.tap("HeaderDisplay.SaveBtn");
-    EXPECT_EQ(game.text("HeaderDisplay.SaveBtn.SaveTxt"), "存档完毕");
 }
 
 TEST_F(CareerStart, AStoreThatCannotBeWrittenShowsItsCareersAndSaysAtOnceWhyNothingIsSaved) {

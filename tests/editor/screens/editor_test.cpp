@@ -14,6 +14,7 @@
 
 #include <map>
 #include <ranges>
+#include <tuple>
 
 namespace zelvor {
 namespace {
@@ -122,6 +123,45 @@ TEST_F(Editing, ThePasteNamesItsEighteenFieldsInOrder) {
     named.resize(7);
     EXPECT_EQ(fmt::format("{},…", fmt::join(named, ",")),
               "场次,分钟,命中,出手,命中%,三分命中,三分出手,…");
+}
+
+TEST_F(Editing, ANameTypedStaysWithHimWhenTheEditorStepsStraightToTheNextOrPreviousOne) {
+    const struct {
+        bool draft;
+        int row;
+        std::string way, first, last;
+    } cases[] = {
+        {false, 1, "CyclePlayersPlus", "Abel", "Moss"},
+        {false, 2, "CyclePlayersMinus", "Cato", "Reed"},
+        {true, 1, "CyclePlayersPlus", "Dirk", "Vale"},
+        {true, 0, "CyclePlayersMinus", "Emil", "Fenn"}, // from the first to the last
+    };
+    const auto person = [&](bool draft, int id) -> PlayerRecord& {
+        return draft ? defaults().rookie(id) : defaults().player(id);
+    };
+    std::vector<std::tuple<bool, int, std::string>> typed;
+    for (const auto& [draft, row, way, first, last] : cases) {
+        SCOPED_TRACE(way + (draft ? " in the draft class" : " on a team page"));
+        if (draft)
+            game.tap("EditTeams.Draft");
+        game.tap(fmt::format("RosterPlayerDisp[{}]", row));
+        const int id = *app().selection.PID;
+        game.type("PlayerBioCustom.FirstName", first);
+        game.type("PlayerBioCustom.LastName", last);
+        press(way);
+
+        const int next = *app().selection.PID;
+        ASSERT_NE(next, id);
+        EXPECT_EQ(fullName(person(draft, id)), first + " " + last);
+        EXPECT_EQ(shown("FirstName"), person(draft, next).FirstName);
+        EXPECT_EQ(shown("LastName"), person(draft, next).LastName);
+        EXPECT_NE(person(draft, next).LastName, last);
+        press("Close");
+        typed.emplace_back(draft, id, first + " " + last);
+    }
+    finishAndRestart();
+    for (const auto& [draft, id, name] : typed)
+        EXPECT_EQ(fullName(person(draft, id)), name);
 }
 
 TEST_F(Editing, PlayersChangeTeamsUntilNineAreLeft) {
