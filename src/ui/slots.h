@@ -79,10 +79,11 @@ public:
             row->setGlow(place++ == index);
     }
 
-    void clear() {
-        for (const auto& row : rows_)
-            row->remove();
-        rows_.clear();
+    void clear() { truncate(0); }
+    /// Takes the rows past the first `count` off the display.
+    void truncate(int count) {
+        for (; size() > count; rows_.pop_back())
+            rows_.back()->remove();
     }
 
 private:

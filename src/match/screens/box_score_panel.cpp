@@ -52,6 +52,16 @@ struct BoxScorePanel::Figures : ui::Symbol {
         PTS.set(line.pointsScored());
     }
 
+    /// Gives every column the new height, in text of the new size.
+    void fit(double height, int textSize) {
+        setBox({box().x, box().y, box().w, height});
+        for (const auto& child : children()) {
+            auto& column = dynamic_cast<ui::Text&>(*child);
+            column.setBox({column.box().x, 0, column.box().w, height});
+            column.setStyle(column.style().sized(textSize));
+        }
+    }
+
     ui::Rect cell(int column) const { return area().column(column, captions.size()); }
     ui::Text& count(std::string name, int column) {
         return text(std::move(name), cell(column), style.centred());
@@ -76,13 +86,25 @@ struct BoxScorePanel::Figures : ui::Symbol {
 struct BoxScorePanel::PlayerStatsMC : ui::Row {
     PlayerStatsMC(int row, double height)
         : Row("PlayerStatsMC", {rowLeft, rowsTop + height * row, 950, height}),
-          look(theme::body.sized(
-              std::min(lineText, static_cast<int>(std::lround(lineText * height / roomyRow))))),
-          scale(height / fullRowHeight) {
+          courtMark(row < playersOnCourt ? &plate({}, theme::accent, 1.5) : nullptr) {
         if (row % 2 == 0)
             setBackground(theme::panel, 4);
-        if (row < playersOnCourt)
-            plate({0, 7 * scale, 3, 19 * scale}, theme::accent, 1.5);
+        fit(height);
+    }
+
+    /// Lays the row out anew at another height; its text shrinks below a roomy row's.
+    void fit(double height) {
+        const double scale = height / fullRowHeight;
+        const int textSize =
+            std::min(lineText, static_cast<int>(std::lround(lineText * height / roomyRow)));
+        setBox({box().x, box().y, box().w, height});
+        player.setBox({11, 0, 130, height});
+        player.setStyle(player.style().sized(textSize));
+        icons.fit({146, 7 * scale, 100, 20 * scale});
+        figures.fit(height, textSize);
+        PlayerStamina.setBox({0, height - 3, 950, 2});
+        if (courtMark)
+            courtMark->setBox({0, 7 * scale, 3, 19 * scale});
     }
 
     void set(const League& league, const Match& match, Side side, int place) {
@@ -97,14 +119,12 @@ struct BoxScorePanel::PlayerStatsMC : ui::Row {
         PlayerStamina.setLength(who.Energy * barPerEnergy);
     }
 
-    const ui::TextStyle look;
-    const double scale; ///< Of a full row.
-    ui::Text& player = text("player", {11, 0, 130, box().h}, look);
-    StatusIcons& icons = add<StatusIcons>(ui::Rect{146, 7 * scale, 100, 20 * scale});
-    Figures& figures = add<Figures>(figuresLeft - rowLeft, box().h, look);
+    ui::Plate* const courtMark; ///< The edge that marks one of the five on the court.
+    ui::Text& player = text("player", {}, theme::body);
+    StatusIcons& icons = add<StatusIcons>(ui::Rect{});
+    Figures& figures = add<Figures>(figuresLeft - rowLeft, box().h, theme::body);
     ui::Text& Min = figures.count("Min", 0);
-    ui::Bar& PlayerStamina =
-        bar("PlayerStamina", {0, box().h - 3, 950, 2}, theme::good.faded(0.45), theme::none);
+    ui::Bar& PlayerStamina = bar("PlayerStamina", {}, theme::good.faded(0.45), theme::none);
 };
 
 BoxScorePanel::BoxScorePanel(Scheduler& scheduler)
@@ -126,21 +146,25 @@ void BoxScorePanel::layRows(int count) {
     const double height =
         std::clamp(rowsHeight / std::max(count, 1), leastRowHeight, fullRowHeight);
     const int rows = std::max(count, shownPlaces);
-    if (height != rowHeight_ || rows < rows_.size()) {
-        rows_.clear();
-        rowHeight_ = height;
-    } else if (rows == rows_.size()) {
+    if (height == rowHeight_ && rows == rows_.size())
         return;
-    }
-    // Rows join the list where it stands, so that one who comes on leaves it scrolled as it was.
-    const double top = rows_.empty() ? rowsTop : rows_[0].box().y;
-    for (int row = rows_.size(); row < rows; ++row) {
-        auto& line = rows_.add<PlayerStatsMC>(row, height);
-        line.moveTo({rowLeft, top + height * row});
-    }
+    // The rows stay, at their new height, and the list where it stands as far as it still
+    // reaches the bottom: one who comes on or goes off leaves it scrolled as it was.
+    const double lastAtBottom = rowsTop + rowsHeight - height;
+    const double lowest = std::min(rowsTop, lastAtBottom - (rows - 1) * height);
+    const double top = rows_.empty() ? rowsTop : std::clamp(rows_[0].box().y, lowest, rowsTop);
+    rows_.truncate(rows);
+    if (height != rowHeight_)
+        for (int row = 0; row < rows_.size(); ++row)
+            rows_.at<PlayerStatsMC>(row).fit(height);
+    rowHeight_ = height;
+    for (int row = rows_.size(); row < rows; ++row)
+        rows_.add<PlayerStatsMC>(row, height);
+    for (int row = 0; row < rows; ++row)
+        rows_[row].moveTo({rowLeft, top + height * row});
     scroller_.layStrip({.strip = {rowLeft, rowsTop, 950, rowsHeight},
                         .MinY = rowsTop,
-                        .MaxY = rowsTop + rowsHeight - height,
+                        .MaxY = lastAtBottom,
                         .Spaceing = height,
                         .viewBottom = rowsTop + rowsHeight});
 }

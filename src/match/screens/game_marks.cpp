@@ -69,6 +69,13 @@ void StatusIcons::showInGame(const League& league, const Match& match, Side side
     pack();
 }
 
+void StatusIcons::fit(ui::Rect box) {
+    setBox(box);
+    for (const auto& icon : children())
+        icon->setBox({0, 0, box.h, box.h});
+    pack();
+}
+
 ui::Picture& StatusIcons::badge(std::string name, std::string_view picture, ui::Color color) {
     return icon(std::move(name), {0, 0, box().h, box().h}, picture, color);
 }

@@ -32,6 +32,8 @@ public:
     void showCondition(const PlayerRecord& player);
     /// These and, on the court, how well his opposite number defends.
     void showInGame(const League& league, const Match& match, Side side, int place);
+    /// Moves to `box`, with icons as large as it is high.
+    void fit(ui::Rect box);
 
 private:
     ui::Picture& badge(std::string name, std::string_view picture, ui::Color color);

@@ -211,6 +211,94 @@ TEST_F(Runs, ABoxScoreOfMoreThanFitScrollsItsReadableRowsBetweenTheCaptionsAndTh
     }
 }
 
+TEST_F(Runs, AScrolledBoxScoreKeepsItsPlaceWhenOneComesOnAndGoesOffAgain) {
+    constexpr int club = 30, played = 22;
+    while (league().userRoster().size() < club && !league().FreeAgents.empty())
+        movePlayer(league(), league().FreeAgents.front(), league().vars.UserTeamId);
+    ASSERT_EQ(league().userRoster().size(), club);
+    runFromSchedule("Simulate", 0);
+    press("Watch");
+    const Lineup& lineup = ownLineup();
+    // All who are listed have played but the twelfth place.
+    constexpr int fresh = shownPlaces - 1;
+    for (int place = 0; place <= played; ++place)
+        league().player(lineup[place]).Game.Seconds = place == fresh ? 0 : 60;
+    press("GameSpeedButtons.GameSpeed2");
+    ASSERT_EQ(boxRows().size(), played);
+
+    const double top = game.node(onScreen("Team")).boxOnCanvas().bottom();
+    const double bottom = game.node(onScreen("TeamTotalsInGame")).boxOnCanvas().y;
+    const auto row = [&](int index) {
+        return game.node(onScreen(fmt::format("PlayerStatsMC[{}]", index))).boxOnCanvas();
+    };
+    const auto whole = [&](int index) {
+        return game.inSight(onScreen(fmt::format("PlayerStatsMC[{}]", index))).h >
+               row(index).h - 0.01;
+    };
+    // He starts, and goes back to the bench before the clock runs.
+    const auto comeOnAndGoOff = [&](int listed) {
+        const PlayerId starter = lineup[0];
+        for (int swaps = 0; swaps < 2; ++swaps) {
+            press("SubsButton");
+            game.tap(fmt::format("RosterStarters[{}].SelectorPlayer", fresh));
+            game.tap("RosterStarters[0].SelectorPlayer");
+            game.tap("SubsGamePlan.CloseSubs");
+            ASSERT_EQ(lineup[0] == starter, swaps == 1);
+            ASSERT_EQ(boxRows().size(), listed + 1 - swaps);
+        }
+    };
+
+    game.drag({480, bottom - 20}, -100);
+    const ui::Rect first = row(0);
+    ASSERT_LT(first.y, top - 50) << "scrolled";
+    comeOnAndGoOff(played);
+    EXPECT_EQ(row(0), first);
+    expectSoundBoxScore();
+
+    // Scrolled to its end, the list keeps its last row at the bottom when one row fewer shows.
+    for (int drags = 0; drags < 3; ++drags)
+        game.drag({480, bottom - 20}, -(bottom - top - 40));
+    const ui::Rect last = row(played - 1);
+    ASSERT_TRUE(whole(played - 1));
+    comeOnAndGoOff(played);
+    EXPECT_EQ(row(played - 1), last);
+    EXPECT_FALSE(whole(0));
+}
+
+TEST_F(Runs, SwitchingBetweenBoxScoresOfThirteenAndTwelveRowsKeepsTheRows) {
+    const ScheduleEntry& first = league().Schedule[userScheduleRows(league()).front()];
+    for (const TeamId team : {first.HomeTeamId, first.AwayTeamId})
+        while (league().rosterSize(team) < maxRosterSize)
+            movePlayer(league(), league().FreeAgents.front(), team);
+    runFromSchedule("Simulate", 0);
+    press("Watch");
+    const Lineup& lineup = ownLineup();
+    for (int place = playersOnCourt; place <= shownPlaces; ++place)
+        league().player(lineup[place]).Game.Seconds = 60;
+    press("GameSpeedButtons.GameSpeed2");
+    ASSERT_EQ(boxRows().size(), shownPlaces + 1);
+    const auto row = [&](int index) -> ui::Node& {
+        return game.node(onScreen(fmt::format("PlayerStatsMC[{}]", index)));
+    };
+    std::vector<std::weak_ptr<ui::Node>> rows;
+    for (int index = 0; index < shownPlaces; ++index)
+        rows.push_back(row(index).weak_from_this());
+    const double height = row(0).box().h;
+
+    for (const int listed : {shownPlaces, shownPlaces + 1}) {
+        SCOPED_TRACE(listed);
+        press("SwitchBoxScores");
+        if (shows("PBPLayout"))
+            press("SwitchBoxScores");
+        ASSERT_EQ(boxRows().size(), listed);
+        expectSoundBoxScore();
+        EXPECT_EQ(row(0).box().h == height, listed == shownPlaces + 1);
+        EXPECT_EQ(game.node(onScreen("PlayerStatsMC[0].PTS")).box().h, row(0).box().h);
+        for (int index = 0; index < shownPlaces; ++index)
+            EXPECT_EQ(rows[index].lock().get(), &row(index)) << index;
+    }
+}
+
 TEST_F(Runs, TheWatchCommandStopsOnEveryResult) {
     const int target = userScheduleRows(league())[1];
     runFromSchedule("Watch", 1);

@@ -1,4 +1,5 @@
 #include "game_day_test.h"
+#include "league/moves.h"
 #include "league/person_text.h"
 #include "match/screens/game_marks.h"
 
@@ -308,6 +309,79 @@ TEST_F(WatchedGame, ASwapPastTheTwelfthPlaceHidesNobody) {
     EXPECT_EQ(lineup[0], freshOne);
     game.tap("SubsGamePlan.CloseSubs");
     EXPECT_THAT(boxRows(), testing::Contains(playedOne));
+}
+
+/// A club of fifteen, at the choice before its next game.
+class WatchedGameOfFifteen : public GameDayTest {
+protected:
+    WatchedGameOfFifteen() {
+        while (league().userRoster().size() < maxRosterSize)
+            movePlayer(league(), league().FreeAgents.front(), league().vars.UserTeamId);
+        runFromSchedule("Simulate", 0);
+    }
+
+    /// The players of the lineup's cards, card by card.
+    std::vector<PlayerId> cards() {
+        std::vector<PlayerId> ids;
+        for (int card = 0; card < game.count("RosterStarters"); ++card)
+            ids.push_back(
+                dynamic_cast<ui::Row&>(game.node(fmt::format("RosterStarters[{}]", card))).Ident);
+        return ids;
+    }
+    /// The hub may open with a trade that another club offers.
+    void turnDownTrades() {
+        while (game.shows("FASortOptionsMC"))
+            game.tap("FASortOptionsMC.Trade.Btn5");
+    }
+    static std::vector<PlayerId> firstTwelve(const Lineup& lineup) {
+        return {lineup.begin(), lineup.begin() + shownPlaces};
+    }
+};
+
+TEST_F(WatchedGameOfFifteen, PastTheTwelfthPlaceTheLineupShowsOnlyThoseWhoHavePlayed) {
+    const Lineup& lineup = ownLineup();
+    ASSERT_EQ(lineup.size(), maxRosterSize);
+    press("Watch");
+    // The thirteenth has not played, the fourteenth has.
+    league().player(lineup[shownPlaces + 1]).Game.Seconds = 60;
+    press("SubsButton");
+    std::vector<PlayerId> expected = firstTwelve(lineup);
+    expected.push_back(lineup[shownPlaces + 1]);
+    EXPECT_EQ(cards(), expected);
+    EXPECT_EQ(game.text(fmt::format("RosterStarters[{}].SelectorPlayer.Starting", shownPlaces)),
+              "IR");
+}
+
+TEST_F(WatchedGameOfFifteen, TheCardsShownInOneGameAreForgottenInTheNext) {
+    press("Watch");
+    const PlayerId twelfth = ownLineup()[shownPlaces - 1];
+    press("SubsButton");
+    ASSERT_THAT(cards(), testing::Contains(twelfth));
+    game.tap("SubsGamePlan.CloseSubs");
+    press("GameSpeedButtons.GameSpeed3");
+    press("ApplyCoachingStartGame");
+    watchToTheBuzzer();
+    ASSERT_EQ(league().userTeam().gamesPlayed(), 1);
+    press("NextGameBtnToday");
+    turnDownTrades();
+    ASSERT_TRUE(game.shows("MainTeamMenu"));
+
+    // Between the games he goes to the end of the roster.
+    const Lineup& roster = league().userRoster();
+    game.tap("MainTeamMenu.Btn3");
+    game.tap(fmt::format("RosterStarters[{}].SelectorPlayer",
+                         std::ranges::find(roster, twelfth) - roster.begin()));
+    game.tap(fmt::format("RosterStarters[{}].SelectorPlayer", maxRosterSize - 1));
+    ASSERT_EQ(roster.back(), twelfth);
+    game.tap("SubsGamePlan.CloseSubs");
+    turnDownTrades();
+
+    runFromSchedule("Simulate", 0);
+    press("Watch");
+    ASSERT_EQ(ownLineup().back(), twelfth);
+    ASSERT_FALSE(hasPlayed(league().player(twelfth)));
+    press("SubsButton");
+    EXPECT_EQ(cards(), firstTwelve(ownLineup()));
 }
 
 TEST_F(WatchedGame, TheBoxScoreMarksAPlayersConditionAndMatchup) {
